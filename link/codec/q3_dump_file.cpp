@@ -1,0 +1,77 @@
+#include "q3_dump_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kestrix {
+
+std::string formatDump(std::span<const std::uint8_t> bytes) {
+    static constexpr char lowerHex[] = "0123456789abcdef";
+    static constexpr char upperHex[] = "0123456789ABCDEF";
+    constexpr std::size_t perLine = 16;
+
+    std::string text;
+    text.reserve((bytes.size() / perLine + 1) * 80);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % perLine == 0) {
+            for (int shift = 28; shift >= 0; shift -= 4) {
+                text += lowerHex[(i >> shift) & 0xF];
+            }
+            text += ": ";
+        }
+        text += upperHex[bytes[i] >> 4];
+        text += upperHex[bytes[i] & 0xF];
+        text += ' ';
+        if (i % perLine == perLine - 1) {
+            text += '\t';
+            for (std::size_t j = i + 1 - perLine; j <= i; ++j) {
+                const std::uint8_t c = bytes[j];
+                text += (c >= 0x20 && c <= 0x7E) ? static_cast<char>(c) : '.';
+            }
+            text += '\n';
+        }
+    }
+    return text;
+}
+
+namespace {
+
+void reportOpenFailure(const char* fileName, int error, const DumpFailureHandler& onFailure) {
+    std::string message = "Cannot open dump file ";
+    message += fileName;
+    message += ": ";
+    message += std::error_code(error, std::generic_category()).message();
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    if (onFailure) {
+        onFailure(message);
+    }
+}
+
+}  // namespace
+
+bool writeDumpFile(const char* fileName, std::span<const std::uint8_t> bytes,
+                   const DumpFailureHandler& onFailure) {
+    const int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reportOpenFailure(fileName, errno, onFailure);
+        return false;
+    }
+    std::FILE* file = ::fdopen(fd, "w");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        reportOpenFailure(fileName, error, onFailure);
+        return false;
+    }
+    const std::string text = formatDump(bytes);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
+}  // namespace kestrix
