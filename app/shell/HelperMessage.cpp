@@ -1,0 +1,8 @@
+#include "HelperMessage.h"
+
+#include <QMessageBox>
+
+void showHelperMessage(const QString& text)
+{
+    QMessageBox::information(nullptr, QString(), text);
+}

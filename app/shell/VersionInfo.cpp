@@ -1,0 +1,11 @@
+#include "VersionInfo.h"
+
+QString getVersionText(int32_t major, int32_t minor, int32_t revision)
+{
+    return QStringLiteral("Version : %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+QString getVersionText()
+{
+    return getVersionText(1, 5, 0);
+}
