@@ -1,0 +1,223 @@
+#include "PagerDataFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pagerfile {
+namespace {
+
+constexpr std::array<ByteRange, 4> q3Stored{{{0, 6}, {8, 14}, {16, 22}, {24, 304}}};
+constexpr std::array<ByteRange, 2> q4Stored{{{0, 43}, {44, 49}}};
+constexpr std::array<ByteRange, 1> q6Stored{{{0, 376}}};
+constexpr std::array<ByteRange, 2> q7Stored{{{0, 369}, {372, 380}}};
+
+template <std::size_t N>
+constexpr std::size_t storedBytes(const std::array<ByteRange, N>& ranges)
+{
+    std::size_t n = 0;
+    for (const auto& r : ranges)
+        n += r.end - r.begin;
+    return n;
+}
+
+static_assert(storedBytes(q3Stored) == 298);
+static_assert(storedBytes(q4Stored) == 48);
+static_assert(storedBytes(q6Stored) == 376);
+static_assert(storedBytes(q7Stored) == 377);
+
+const Layout q3Layout{"Q0003", 304, q3Stored, 298, headerLength + 298};
+const Layout q4Layout{"Q0004", 52, q4Stored, 48, headerLength + 48};
+const Layout q6Layout{"Q0006", 376, q6Stored, 376, headerLength + 376};
+const Layout q7Layout{"Q0007", 380, q7Stored, 377, headerLength + 377};
+
+std::string describe(int error)
+{
+    return std::strerror(error);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { reset(); }
+    int get() const { return fd_; }
+    // Closes now; false (errno set) when the close reported an error.
+    bool reset()
+    {
+        if (fd_ < 0)
+            return true;
+        return ::close(std::exchange(fd_, -1)) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+const Layout& layoutOf(Family family)
+{
+    switch (family) {
+    case Family::Q3: return q3Layout;
+    case Family::Q4: return q4Layout;
+    case Family::Q6: return q6Layout;
+    case Family::Q7: return q7Layout;
+    }
+    throw std::invalid_argument("unknown pager family");
+}
+
+std::vector<std::byte> encode(Family family, int16_t version, std::span<const std::byte> record)
+{
+    const Layout& layout = layoutOf(family);
+    if (record.size() != layout.recordLength)
+        throw std::invalid_argument("record length does not match the family");
+    std::vector<std::byte> file;
+    file.reserve(layout.fileSize);
+    for (char c : layout.signature)
+        file.push_back(static_cast<std::byte>(c));
+    const auto v = static_cast<uint16_t>(version);
+    file.push_back(static_cast<std::byte>(v & 0xFF));
+    file.push_back(static_cast<std::byte>(v >> 8));
+    for (const auto& r : layout.stored)
+        file.insert(file.end(), record.begin() + r.begin, record.begin() + r.end);
+    return file;
+}
+
+Decoded decode(Family family, std::span<const std::byte> file, std::span<const std::byte> base)
+{
+    const Layout& layout = layoutOf(family);
+    if (base.size() != layout.recordLength)
+        throw std::invalid_argument("base record length does not match the family");
+    Decoded result;
+    if (file.size() < layout.fileSize)
+        return result;
+    for (std::size_t i = 0; i < signatureLength; ++i) {
+        if (file[i] != static_cast<std::byte>(layout.signature[i]))
+            return result;
+    }
+    const auto lo = std::to_integer<uint16_t>(file[5]);
+    const auto hi = std::to_integer<uint16_t>(file[6]);
+    result.version = static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+    result.record.assign(base.begin(), base.end());
+    std::size_t at = headerLength;
+    for (const auto& r : layout.stored) {
+        std::copy_n(file.begin() + at, r.end - r.begin, result.record.begin() + r.begin);
+        at += r.end - r.begin;
+    }
+    result.status = DecodeStatus::ok;
+    return result;
+}
+
+FileResult readFilePrefix(const std::string& path, std::size_t limit, std::vector<std::byte>& out)
+{
+    out.clear();
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return {false, describe(errno)};
+    struct stat st{};
+    if (::fstat(fd.get(), &st) != 0)
+        return {false, describe(errno)};
+    if (S_ISDIR(st.st_mode))
+        return {false, describe(EISDIR)};
+    out.resize(limit);
+    std::size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(fd.get(), out.data() + got, limit - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int e = errno;
+            out.clear();
+            return {false, describe(e)};
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return {true, {}};
+}
+
+FileResult writeFileReplacing(const std::string& path, std::span<const std::byte> bytes)
+{
+    if (path.empty())
+        return {false, describe(ENOENT)};
+
+    // Write through a symbolic link to the file it names, as opening it would.
+    std::string target = path;
+    struct stat st{};
+    bool exists = false;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    if (::stat(target.c_str(), &st) == 0) {
+        exists = true;
+        if (S_ISDIR(st.st_mode))
+            return {false, describe(EISDIR)};
+        // A read-only file stays read-only, as an in-place write would find it.
+        if (::access(target.c_str(), W_OK) != 0)
+            return {false, describe(errno)};
+    }
+
+    std::string temp = target + ".XXXXXX";
+    Fd fd(::mkstemp(temp.data()));
+    if (fd.get() < 0)
+        return {false, describe(errno)};
+
+    auto fail = [&](int error) {
+        fd.reset();
+        ::unlink(temp.c_str());
+        return FileResult{false, describe(error)};
+    };
+
+    mode_t mode = 0;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd.get(), mode) != 0)
+        return fail(errno);
+
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.reset()) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        return {false, describe(e)};
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        return {false, describe(e)};
+    }
+    return {true, {}};
+}
+
+} // namespace pagerfile

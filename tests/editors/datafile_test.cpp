@@ -1,0 +1,299 @@
+// The data-file layout of every family, byte for byte, and the file access
+// under it.
+#include "PagerDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace pagerfile;
+
+namespace {
+
+std::vector<std::byte> bytes(std::initializer_list<int> values)
+{
+    std::vector<std::byte> out;
+    for (int v : values)
+        out.push_back(static_cast<std::byte>(v));
+    return out;
+}
+
+// A record whose byte at offset i is (i * 7 + 1) mod 251, so no two nearby
+// bytes are equal, and whose gap bytes hold 0xFF, which no field byte does (they stay below 251).
+std::vector<std::byte> patterned(std::size_t length, std::initializer_list<std::pair<int, int>> gaps)
+{
+    std::vector<std::byte> r(length);
+    for (std::size_t i = 0; i < length; ++i)
+        r[i] = static_cast<std::byte>((i * 7 + 1) % 251);
+    for (auto [from, to] : gaps)
+        for (int i = from; i <= to; ++i)
+            r[static_cast<std::size_t>(i)] = std::byte{0xFF};
+    return r;
+}
+
+int at(const std::vector<std::byte>& v, std::size_t i)
+{
+    return std::to_integer<int>(v.at(i));
+}
+
+int recordByte(std::size_t recordOffset)
+{
+    return static_cast<int>((recordOffset * 7 + 1) % 251);
+}
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/datafile_testXXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+std::vector<std::byte> slurp(const std::string& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::vector<char> c((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::byte> out(c.size());
+    std::memcpy(out.data(), c.data(), c.size());
+    return out;
+}
+
+} // namespace
+
+TEST(DataFileLayout, SizesAndSignatures)
+{
+    struct Case {
+        Family family;
+        const char* signature;
+        std::size_t record, file;
+    };
+    for (const Case& c : {Case{Family::Q3, "Q0003", 304, 305}, Case{Family::Q4, "Q0004", 52, 55},
+                          Case{Family::Q6, "Q0006", 376, 383}, Case{Family::Q7, "Q0007", 380, 384}}) {
+        SCOPED_TRACE(c.signature);
+        const Layout& l = layoutOf(c.family);
+        EXPECT_EQ(l.signature, c.signature);
+        EXPECT_EQ(l.recordLength, c.record);
+        EXPECT_EQ(l.fileSize, c.file);
+        const auto file = encode(c.family, 1, std::vector<std::byte>(c.record, std::byte{0}));
+        ASSERT_EQ(file.size(), c.file);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(at(file, i), c.signature[i]);
+        EXPECT_EQ(at(file, 5), 1);
+        EXPECT_EQ(at(file, 6), 0);
+    }
+}
+
+// The whole Q4 file for a record with the default values of every field.
+TEST(DataFileLayout, Q4GoldenBytes)
+{
+    const auto record = bytes({
+        0, 1, 0, 1,                // antiTheftMode, defaultLowBattery, spareFlagA, spareFlagB
+        0x87, 0xD6, 0x12, 0x00,    // individualCapcode 1234567
+        0xCE, 0x56, 0x00, 0x00,    // groupCapcode 22222
+        0xE0, 0x04, 0x00, 0x00,    // antiTheftCapcode 1248
+        0xE1, 0x04, 0x00, 0x00,    // locateCapcode 1249
+        0, 1, 1,                   // baud, spareFlagC, spareFlagD
+        '4', '5', '7', '.', '5', '7', '5', '0', // frequency
+        2,                         // stepSelector
+        0x00, 0x27, 0x44, 0x00,    // synthWordA 4466432
+        0x11, 0x00, 0x02, 0x00,    // synthWordB 131089
+        0, 6, 4,                   // pocsagPolarity, band, alertMode
+        0xEE,                      // gap
+        0xC2, 0x01, 0x00, 0x00,    // pagerNumber 450
+        0,                         // timeBar
+        0xEE, 0xEE, 0xEE,          // gap
+    });
+    ASSERT_EQ(record.size(), 52u);
+    const auto expected = bytes({
+        'Q', '0', '0', '0', '4', 0x01, 0x00,
+        0, 1, 0, 1,
+        0x87, 0xD6, 0x12, 0x00, 0xCE, 0x56, 0x00, 0x00, 0xE0, 0x04, 0x00, 0x00, 0xE1, 0x04, 0x00, 0x00,
+        0, 1, 1,
+        '4', '5', '7', '.', '5', '7', '5', '0',
+        2,
+        0x00, 0x27, 0x44, 0x00, 0x11, 0x00, 0x02, 0x00,
+        0, 6, 4,                   // alertMode at file offset 49
+        0xC2, 0x01, 0x00, 0x00,    // pagerNumber at 50..53
+        0,                         // timeBar at 54
+    });
+    EXPECT_EQ(encode(Family::Q4, 1, record), expected);
+}
+
+TEST(DataFileLayout, GapsAreLeftOutForEveryFamily)
+{
+    struct Case {
+        Family family;
+        std::vector<std::byte> record;
+        // (file offset, record offset) pairs to spot-check
+        std::vector<std::pair<std::size_t, std::size_t>> places;
+    };
+    const std::vector<Case> cases{
+        {Family::Q3, patterned(304, {{6, 7}, {14, 15}, {22, 23}}),
+         {{7, 0}, {12, 5}, {13, 8}, {18, 13}, {19, 16}, {24, 21}, {25, 24}, {29, 28}, {304, 303}}},
+        {Family::Q4, patterned(52, {{43, 43}, {49, 51}}), {{7, 0}, {49, 42}, {50, 44}, {53, 47}, {54, 48}}},
+        {Family::Q6, patterned(376, {}), {{7, 0}, {375, 368}, {382, 375}}},
+        {Family::Q7, patterned(380, {{369, 371}}), {{7, 0}, {375, 368}, {376, 372}, {383, 379}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(layoutOf(c.family).signature);
+        const auto file = encode(c.family, 1, c.record);
+        ASSERT_EQ(file.size(), layoutOf(c.family).fileSize);
+        for (auto [fileOffset, recordOffset] : c.places)
+            EXPECT_EQ(at(file, fileOffset), recordByte(recordOffset)) << "file offset " << fileOffset;
+        for (std::size_t i = 7; i < file.size(); ++i)
+            EXPECT_NE(at(file, i), 0xFF) << "gap byte stored at file offset " << i;
+    }
+}
+
+TEST(DataFileLayout, NegativeVersionIsLittleEndianTwosComplement)
+{
+    const auto file = encode(Family::Q6, -2, std::vector<std::byte>(376));
+    EXPECT_EQ(at(file, 5), 0xFE);
+    EXPECT_EQ(at(file, 6), 0xFF);
+    EXPECT_EQ(decode(Family::Q6, file, std::vector<std::byte>(376)).version, -2);
+}
+
+TEST(DataFileDecode, RoundTripKeepsGapsOfTheBase)
+{
+    for (Family family : {Family::Q3, Family::Q4, Family::Q6, Family::Q7}) {
+        const Layout& l = layoutOf(family);
+        SCOPED_TRACE(l.signature);
+        const auto record = patterned(l.recordLength, {});
+        const std::vector<std::byte> base(l.recordLength, std::byte{0x33});
+        const Decoded d = decode(family, encode(family, 1, record), base);
+        ASSERT_EQ(d.status, DecodeStatus::ok);
+        EXPECT_EQ(d.version, 1);
+        ASSERT_EQ(d.record.size(), l.recordLength);
+        std::vector<bool> stored(l.recordLength, false);
+        for (const auto& r : l.stored)
+            for (auto i = r.begin; i < r.end; ++i)
+                stored[i] = true;
+        for (std::size_t i = 0; i < l.recordLength; ++i)
+            EXPECT_EQ(d.record[i], stored[i] ? record[i] : std::byte{0x33}) << "record offset " << i;
+    }
+}
+
+TEST(DataFileDecode, RefusesForeignShortAndEmptyFiles)
+{
+    const std::vector<std::byte> base52(52), base380(380), base304(304);
+    auto q4 = encode(Family::Q4, 1, base52);
+
+    EXPECT_EQ(decode(Family::Q4, {}, base52).status, DecodeStatus::notPagerFile);
+    EXPECT_EQ(decode(Family::Q4, std::span(q4).first(54), base52).status, DecodeStatus::notPagerFile);
+    EXPECT_EQ(decode(Family::Q4, std::span(q4).first(3), base52).status, DecodeStatus::notPagerFile);
+
+    auto lower = q4;
+    lower[0] = std::byte{'q'};
+    EXPECT_EQ(decode(Family::Q4, lower, base52).status, DecodeStatus::notPagerFile);
+
+    // A Q3 file is longer than a Q4 one but has another signature.
+    EXPECT_EQ(decode(Family::Q4, encode(Family::Q3, 1, base304), base52).status, DecodeStatus::notPagerFile);
+    // A Q6 file offered as Q7: long enough for Q6 only, and the wrong signature anyway.
+    EXPECT_EQ(decode(Family::Q7, encode(Family::Q6, 1, std::vector<std::byte>(376)), base380).status,
+              DecodeStatus::notPagerFile);
+    // Q2/Q3 and Q3R share their files.
+    EXPECT_EQ(decode(Family::Q3, encode(Family::Q3, 1, base304), base304).status, DecodeStatus::ok);
+}
+
+TEST(DataFileDecode, LongerFileIsAcceptedAndTheRestIgnored)
+{
+    auto record = patterned(52, {});
+    auto file = encode(Family::Q4, 1, record);
+    file.insert(file.end(), 100, std::byte{0x99});
+    const Decoded d = decode(Family::Q4, file, record);
+    ASSERT_EQ(d.status, DecodeStatus::ok);
+    EXPECT_EQ(d.record, record);
+}
+
+TEST(DataFileDecode, WrongRecordLengthIsAProgrammingError)
+{
+    EXPECT_THROW(encode(Family::Q4, 1, std::vector<std::byte>(51)), std::invalid_argument);
+    EXPECT_THROW(decode(Family::Q4, std::vector<std::byte>(55), std::vector<std::byte>(53)),
+                 std::invalid_argument);
+}
+
+TEST_F(TempDir, WriteCreatesAndReplacesWithExactLength)
+{
+    const std::string p = path("pager.dat");
+    {
+        std::ofstream out(p, std::ios::binary);
+        out << std::string(1000, 'x');
+    }
+    ::chmod(p.c_str(), 0640);
+    const auto file = encode(Family::Q4, 1, patterned(52, {}));
+    const FileResult r = writeFileReplacing(p, file);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(slurp(p), file);
+    struct stat st{};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+
+    std::vector<std::byte> back;
+    ASSERT_TRUE(readFilePrefix(p, 55, back).ok);
+    EXPECT_EQ(back, file);
+    ASSERT_TRUE(readFilePrefix(p, 10, back).ok);
+    EXPECT_EQ(back.size(), 10u);
+}
+
+TEST_F(TempDir, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
+{
+    std::vector<std::byte> out;
+    FileResult r = readFilePrefix(path("missing.dat"), 55, out);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, std::strerror(ENOENT));
+
+    r = readFilePrefix(dir.string(), 55, out);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, std::strerror(EISDIR));
+
+    r = writeFileReplacing(path("no/such/folder.dat"), bytes({1, 2, 3}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, std::strerror(ENOENT));
+
+    if (::geteuid() != 0) {
+        const std::string p = path("readonly.dat");
+        {
+            std::ofstream o(p, std::ios::binary);
+            o << "old";
+        }
+        ::chmod(p.c_str(), 0444);
+        r = writeFileReplacing(p, bytes({1, 2, 3}));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, std::strerror(EACCES));
+        EXPECT_EQ(slurp(p), bytes({'o', 'l', 'd'}));
+    }
+}
+
+TEST_F(TempDir, FolderWithoutWriteAccessLeavesTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    const std::string p = path("pager.dat");
+    {
+        std::ofstream o(p, std::ios::binary);
+        o << "old";
+    }
+    ::chmod(dir.c_str(), 0555);
+    const FileResult r = writeFileReplacing(p, bytes({1, 2, 3}));
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, std::strerror(EACCES));
+    EXPECT_EQ(slurp(p), bytes({'o', 'l', 'd'}));
+}
