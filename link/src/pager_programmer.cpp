@@ -1,0 +1,341 @@
+#include "pager_programmer.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace kestrix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kIdlePoll = 250ms;
+constexpr int kStallMilliseconds = 500;
+constexpr auto kReopenPause = 100ms;
+constexpr uint8_t kLastAddress = 126;
+constexpr uint8_t kIdentify = 'I';
+constexpr uint8_t kRead = 'R';
+constexpr uint8_t kWrite = 'W';
+
+// Reply layout: byte 3 echoes the word address (the identity for "I"), byte 4
+// is the status, bytes 5-8 carry the data.
+constexpr size_t kAddressByte = 3;
+constexpr size_t kStatusByte = 4;
+constexpr size_t kDataByte = 5;
+
+}  // namespace
+
+PagerProgrammer::PagerProgrammer(const PathBytes& devicePath)
+    : devicePath_(devicePath), stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+    if (!stopEvent_.valid())
+        throw std::system_error(errno, std::generic_category(), "eventfd");
+    clearRequests();
+    thread_ = std::thread([this] { run(); });
+}
+
+PagerProgrammer::~PagerProgrammer()
+{
+    if (thread_.joinable()) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(stopEvent_.get(), &one, sizeof one);
+        thread_.join();
+    }
+}
+
+bool PagerProgrammer::stop(std::chrono::milliseconds bound)
+{
+    if (!thread_.joinable())
+        return true;
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto n = ::write(stopEvent_.get(), &one, sizeof one);
+    std::unique_lock lock(finishGuard_);
+    if (!finishedSignal_.wait_for(lock, bound, [this] { return finished_; })) {
+        lock.unlock();
+        thread_.detach();
+        return false;
+    }
+    lock.unlock();
+    thread_.join();
+    return true;
+}
+
+bool PagerProgrammer::isBusy() const
+{
+    return identifyRequest_.load() != 0 || readRequest_.load() != 0 || writeRequest_.load() != 0 ||
+           verifyRequest_.load() != 0;
+}
+
+bool PagerProgrammer::requestIdentify()
+{
+    if (isBusy())
+        return false;
+    identifyDone_ = 0;
+    identifyRequest_ = 1;
+    return true;
+}
+
+bool PagerProgrammer::requestRead()
+{
+    if (!pagerPresent() || isBusy())
+        return false;
+    {
+        std::lock_guard lock(imageGuard_);
+        image_.fill(0);
+    }
+    readDone_ = 0;
+    readRequest_ = 1;
+    return true;
+}
+
+bool PagerProgrammer::requestWrite()
+{
+    if (!pagerPresent() || isBusy())
+        return false;
+    writeDone_ = 0;
+    writeRequest_ = 1;
+    return true;
+}
+
+bool PagerProgrammer::requestVerify()
+{
+    if (!pagerPresent() || isBusy())
+        return false;
+    verifyDone_ = 0;
+    // A success left from an earlier verify must not vouch for this one.
+    verifySuccess_ = 0;
+    verifyRequest_ = 1;
+    return true;
+}
+
+bool PagerProgrammer::takeCompletion(std::atomic<int32_t>& done, std::atomic<int32_t>& request)
+{
+    if (done.exchange(0) == 0)
+        return false;
+    request = 0;
+    return true;
+}
+
+bool PagerProgrammer::takeSuccess()
+{
+    return verifySuccess_.exchange(0) != 0;
+}
+
+void PagerProgrammer::withImage(const std::function<void(std::span<uint8_t, kImageSize>)>& fn)
+{
+    std::lock_guard lock(imageGuard_);
+    fn(std::span<uint8_t, kImageSize>(image_));
+}
+
+void PagerProgrammer::clearRequests()
+{
+    identifyRequest_ = 0;
+    identifyDone_ = 0;
+    readRequest_ = 0;
+    readDone_ = 0;
+    writeRequest_ = 0;
+    writeDone_ = 0;
+    verifyRequest_ = 0;
+    verifyDone_ = 0;
+    verifySuccess_ = 0;
+}
+
+bool PagerProgrammer::waitForStop(std::chrono::milliseconds timeout) const
+{
+    pollfd fd{stopEvent_.get(), POLLIN, 0};
+    for (;;) {
+        const int r = ::poll(&fd, 1, static_cast<int>(timeout.count()));
+        if (r >= 0 || errno != EINTR)
+            return r > 0;
+    }
+}
+
+void PagerProgrammer::run()
+{
+    auto link = makeHidLink();
+    const std::string path = pathFromRecord(devicePath_);
+    for (;;) {
+        if (link->open(path)) {
+            connected_ = 1;
+            serve(*link);
+            link->close();
+        }
+        connected_ = 0;
+        pagerPresent_ = 0;
+        clearRequests();
+        if (waitForStop(kReopenPause))
+            break;
+    }
+    link.reset();
+    std::lock_guard lock(finishGuard_);
+    finished_ = true;
+    finishedSignal_.notify_all();
+}
+
+bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address)
+{
+    outputReport_.fill(0);
+    outputReport_[1] = letter;
+    outputReport_[kAddressByte] = address;
+    if (letter == kWrite) {
+        std::lock_guard lock(imageGuard_);
+        std::copy_n(image_.begin() + 2 * address, 4, outputReport_.begin() + kDataByte);
+    }
+    lastAddress_ = address;
+    return link.writeReport(outputReport_);
+}
+
+bool PagerProgrammer::startPending(HidLink& link, State& state)
+{
+    if (identifyRequest_.load() != 0) {
+        state = State::identify;
+        return sendCommand(link, kIdentify, 0);
+    }
+    if (readRequest_.load() != 0) {
+        state = State::read;
+        return sendCommand(link, kRead, 0);
+    }
+    if (writeRequest_.load() != 0) {
+        state = State::write;
+        return sendCommand(link, kWrite, 0);
+    }
+    if (verifyRequest_.load() != 0) {
+        state = State::verify;
+        return sendCommand(link, kRead, 0);
+    }
+    return sendCommand(link, kRead, 0);
+}
+
+// Returns false when a command the reply called for could not be sent.
+bool PagerProgrammer::handleReply(HidLink& link, State& state)
+{
+    const uint8_t address = inputReport_[kAddressByte];
+    const bool status = inputReport_[kStatusByte] != 0;
+
+    if (state == State::idle) {
+        if (address == 0) {
+            if (status) {
+                pagerPresent_ = 1;
+            } else {
+                pagerPresent_ = 0;
+                clearRequests();
+            }
+        }
+        return true;
+    }
+    // A transfer reply must echo the address just sent; anything else is left
+    // to the stall rule, which restarts the transfer from address 0.
+    if (state != State::identify && address != lastAddress_)
+        return true;
+    if (!status) {
+        pagerPresent_ = 0;
+        clearRequests();
+        return true;
+    }
+    const auto data = std::span<const uint8_t>(inputReport_).subspan(kDataByte, 4);
+    switch (state) {
+    case State::identify:
+        identity_ = address;
+        identifyDone_ = 1;
+        identifyRequest_ = 0;
+        state = State::idle;
+        return true;
+    case State::read: {
+        {
+            std::lock_guard lock(imageGuard_);
+            std::copy(data.begin(), data.end(), image_.begin() + 2 * address);
+        }
+        if (address < kLastAddress)
+            return sendCommand(link, kRead, address + 2);
+        readDone_ = 1;
+        readRequest_ = 0;
+        state = State::idle;
+        return true;
+    }
+    case State::write:
+        if (address < kLastAddress)
+            return sendCommand(link, kWrite, address + 2);
+        writeDone_ = 1;
+        writeRequest_ = 0;
+        state = State::idle;
+        return true;
+    case State::verify: {
+        bool equal = false;
+        {
+            std::lock_guard lock(imageGuard_);
+            equal = std::equal(data.begin(), data.end(), image_.begin() + 2 * address);
+        }
+        if (equal && address < kLastAddress)
+            return sendCommand(link, kRead, address + 2);
+        verifySuccess_ = equal ? 1 : 0;
+        verifyDone_ = 1;
+        verifyRequest_ = 0;
+        state = State::idle;
+        return true;
+    }
+    case State::idle:
+        break;
+    }
+    return true;
+}
+
+bool PagerProgrammer::serve(HidLink& link)
+{
+    inputReport_.fill(0);
+    if (!link.readReport(inputReport_))
+        return true;
+    State state = State::idle;
+    int silentMilliseconds = 0;
+    bool commandSent = false;
+
+    for (;;) {
+        pollfd fds[2] = {{stopEvent_.get(), POLLIN, 0}, {link.readDescriptor(), POLLIN, 0}};
+        const int r = ::poll(fds, 2, static_cast<int>(kIdlePoll.count()));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return true;
+        }
+        if (fds[0].revents != 0)
+            return false;
+        if (r == 0) {
+            if (state != State::idle) {
+                silentMilliseconds += static_cast<int>(kIdlePoll.count());
+                if (silentMilliseconds < kStallMilliseconds)
+                    continue;
+                state = State::idle;
+                commandSent = true;
+                if (!sendCommand(link, kRead, 0))
+                    return true;
+                continue;
+            }
+            silentMilliseconds = 0;
+            commandSent = true;
+            if (!startPending(link, state))
+                return true;
+            continue;
+        }
+        if (fds[1].revents == 0)
+            continue;
+        const ReadOutcome outcome = link.finishRead();
+        if (outcome == ReadOutcome::failed)
+            return true;
+        if (outcome == ReadOutcome::pending)
+            continue;
+        if (commandSent && !link.writeResult())
+            return true;
+        silentMilliseconds = 0;
+        const bool sent = handleReply(link, state);
+        inputReport_.fill(0);
+        if (!link.readReport(inputReport_))
+            return true;
+        if (!sent)
+            return true;
+    }
+}
+
+}  // namespace kestrix

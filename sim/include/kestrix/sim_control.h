@@ -1,0 +1,93 @@
+// Control of the simulated programmers inside the test build of
+// libkestrix.so (simlib/libkestrix.so). Only that build exports these.
+//
+// Unless noted, a function returns 0 on success and -1 for an unknown path
+// or a bad argument.
+#ifndef KESTRIX_SIM_CONTROL_H
+#define KESTRIX_SIM_CONTROL_H
+
+#include <stdint.h>
+
+#if defined(KESTRIX_BUILDING_LIBRARY)
+#define KESTRIX_SIM_API __attribute__((visibility("default")))
+#else
+#define KESTRIX_SIM_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum {
+    KESTRIX_SIM_MEMORY_SIZE = 256,
+    KESTRIX_SIM_DEFAULT_DELAY_US = 1000
+};
+
+// Fault kinds for kestrixSimAddFault.
+enum {
+    KESTRIX_SIM_DROP_REPLY = 1,     // no reply
+    KESTRIX_SIM_STATUS_ZERO = 2,    // reply with status 0; a write is not stored
+    KESTRIX_SIM_WRONG_ADDRESS = 3,  // reply echoes `param` instead of the address
+    KESTRIX_SIM_UNPLUG = 4,         // programmer unplugged when the command arrives
+    KESTRIX_SIM_PULL_PAGER = 5,     // pager removed when the command arrives
+    KESTRIX_SIM_DELAY = 6           // this reply comes after `param` microseconds
+};
+
+// Removes every device and fault, restores the default delay, ends zero latency.
+KESTRIX_SIM_API void kestrixSimReset(void);
+
+// A programmer (vendor 0, product 0) without a pager; memory all 0xFF.
+// Enumeration finds plugged devices in the order they were added.
+KESTRIX_SIM_API int32_t kestrixSimAddProgrammer(const char* path, int32_t identity);
+// Any HID device, e.g. one that is not a programmer.
+KESTRIX_SIM_API int32_t kestrixSimAddDevice(const char* path, int32_t vendorId, int32_t productId,
+                                            int32_t identity);
+// Gone for good; a link holding it fails at once.
+KESTRIX_SIM_API int32_t kestrixSimRemoveProgrammer(const char* path);
+// Unplug (0) or replug (1); the device keeps its pager and memory.
+KESTRIX_SIM_API int32_t kestrixSimSetPlugged(const char* path, int32_t plugged);
+
+KESTRIX_SIM_API int32_t kestrixSimSetIdentity(const char* path, int32_t identity);
+KESTRIX_SIM_API int32_t kestrixSimSetPagerInserted(const char* path, int32_t inserted);
+KESTRIX_SIM_API int32_t kestrixSimSetPagerMemory(const char* path, const uint8_t* bytes256);
+KESTRIX_SIM_API int32_t kestrixSimGetPagerMemory(const char* path, uint8_t* bytes256);
+
+// Reply delay of one device; a NULL path sets every device and the default
+// for devices added later.
+KESTRIX_SIM_API int32_t kestrixSimSetReplyDelay(const char* path, int32_t microseconds);
+// Non-zero: every reply is ready at once, whatever the delays.
+KESTRIX_SIM_API void kestrixSimSetZeroLatency(int32_t on);
+
+// A fault on the commands with this letter ('I', 'R', 'W'; 0 any) and word
+// address (-1 any); it hits `count` matching commands (-1 until cleared).
+// The first fault that matches a command applies.
+KESTRIX_SIM_API int32_t kestrixSimAddFault(const char* path, int32_t kind, int32_t letter, int32_t address,
+                                           int32_t count, int32_t param);
+KESTRIX_SIM_API int32_t kestrixSimClearFaults(const char* path);
+// Reads of the memory byte at byteOffset come back XOR xorMask (0 ends it).
+KESTRIX_SIM_API int32_t kestrixSimSetReadBackFault(const char* path, int32_t byteOffset, int32_t xorMask);
+
+// 1 while the library holds the device open, 0 if not, -1 unknown path.
+KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path);
+// Commands the device received since it was added, -1 unknown path.
+KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path);
+
+typedef struct KestrixSimCommand {
+    int64_t steadyNanoseconds;  // std::chrono::steady_clock time of arrival
+    uint8_t letter;
+    uint8_t address;
+} KestrixSimCommand;
+// Copies up to `capacity` of the latest commands (oldest first) and returns
+// how many were copied; the log keeps the last 4096.
+KESTRIX_SIM_API int32_t kestrixSimCommandLog(const char* path, KestrixSimCommand* commands, int32_t capacity);
+KESTRIX_SIM_API int32_t kestrixSimClearCommandLog(const char* path);
+
+// Receives each debug line of the library (without line end); NULL removes it.
+typedef void (*KestrixSimDebugHook)(const char* line, void* context);
+KESTRIX_SIM_API void kestrixSimSetDebugHook(KestrixSimDebugHook hook, void* context);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

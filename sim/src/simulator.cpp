@@ -1,0 +1,290 @@
+#include "simulator.h"
+
+#include "device_path.h"
+
+#include <sys/timerfd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace kestrix {
+
+std::unique_ptr<HidLink> makeHidLink()
+{
+    return std::make_unique<sim::SimLink>();
+}
+
+bool findPagerProgrammer(uint32_t interfaceNumber, uint16_t vendorId, uint16_t productId,
+                         ProgrammerPathRecord& record)
+{
+    auto& sim = sim::Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    const auto present = sim.plugged();
+    if (interfaceNumber >= present.size())
+        return false;
+    const auto& device = *present[interfaceNumber];
+    // Held exclusively by an open link: cannot be opened for the check.
+    if (device.holder != nullptr)
+        return false;
+    if (device.vendorId != vendorId || device.productId != productId)
+        return false;
+    copyPathToRecord(device.path, record);
+    return true;
+}
+
+}  // namespace kestrix
+
+namespace kestrix::sim {
+namespace {
+
+constexpr size_t kLetterByte = 1;
+constexpr size_t kAddressByte = 3;
+constexpr size_t kStatusByte = 4;
+constexpr size_t kDataByte = 5;
+constexpr size_t kLogLength = 4096;
+
+}  // namespace
+
+Simulator& Simulator::instance()
+{
+    // Never destroyed: a worker may still run while the process exits.
+    static NoDestructor<Simulator> s;
+    return *s;
+}
+
+std::shared_ptr<Device> Simulator::find(const char* path)
+{
+    if (path == nullptr)
+        return nullptr;
+    for (auto& device : devices) {
+        if (device->path == path)
+            return device;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Device>> Simulator::plugged()
+{
+    std::vector<std::shared_ptr<Device>> result;
+    for (auto& device : devices) {
+        if (device->plugged)
+            result.push_back(device);
+    }
+    return result;
+}
+
+void Simulator::breakLink(Device& device)
+{
+    if (device.holder != nullptr)
+        device.holder->wakeNow();
+}
+
+SimLink::SimLink() : timer_(::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {}
+
+SimLink::~SimLink()
+{
+    close();
+}
+
+bool SimLink::open(std::string_view path)
+{
+    close();
+    if (!timer_.valid())
+        return false;
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    for (auto& device : sim.devices) {
+        if (device->path == path && device->plugged && device->holder == nullptr) {
+            device->holder = this;
+            device_ = device;
+            broken_ = false;
+            replies_.clear();
+            lastWriteOk_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimLink::close()
+{
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    if (device_ && device_->holder == this)
+        device_->holder = nullptr;
+    device_.reset();
+    replies_.clear();
+    readStarted_ = false;
+    readBuffer_ = {};
+    if (timer_.valid()) {
+        const itimerspec off{};
+        ::timerfd_settime(timer_.get(), 0, &off, nullptr);
+        uint64_t expirations = 0;
+        [[maybe_unused]] const auto n = ::read(timer_.get(), &expirations, sizeof expirations);
+    }
+}
+
+void SimLink::wakeNow()
+{
+    broken_ = true;
+    itimerspec soon{};
+    soon.it_value.tv_nsec = 1;
+    ::timerfd_settime(timer_.get(), 0, &soon, nullptr);
+}
+
+void SimLink::armLocked()
+{
+    itimerspec when{};
+    if (broken_ || replies_.empty()) {
+        if (broken_)
+            when.it_value.tv_nsec = 1;
+        ::timerfd_settime(timer_.get(), 0, &when, nullptr);
+        return;
+    }
+    const auto due = replies_.front().due.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(due);
+    when.it_value.tv_sec = seconds.count();
+    when.it_value.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(due - seconds).count();
+    if (when.it_value.tv_sec == 0 && when.it_value.tv_nsec == 0)
+        when.it_value.tv_nsec = 1;
+    ::timerfd_settime(timer_.get(), TFD_TIMER_ABSTIME, &when, nullptr);
+}
+
+bool SimLink::readReport(std::span<uint8_t> buffer)
+{
+    if (buffer.empty())
+        return true;
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    if (!device_ || broken_ || buffer.size() != kReportLength)
+        return false;
+    readBuffer_ = buffer;
+    readStarted_ = true;
+    return true;
+}
+
+ReadOutcome SimLink::finishRead()
+{
+    uint64_t expirations = 0;
+    [[maybe_unused]] const auto n = ::read(timer_.get(), &expirations, sizeof expirations);
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    if (!device_ || broken_)
+        return ReadOutcome::failed;
+    const auto now = Clock::now();
+    if (!readStarted_ || replies_.empty() || replies_.front().due > now) {
+        armLocked();
+        return ReadOutcome::pending;
+    }
+    std::copy(replies_.front().bytes.begin(), replies_.front().bytes.end(), readBuffer_.begin());
+    replies_.pop_front();
+    readStarted_ = false;
+    armLocked();
+    return ReadOutcome::report;
+}
+
+bool SimLink::writeReport(std::span<const uint8_t> buffer)
+{
+    if (buffer.empty())
+        return true;
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    lastWriteOk_ = device_ && !broken_ && buffer.size() == kReportLength;
+    if (!lastWriteOk_)
+        return false;
+    auto reply = answer(*device_, buffer);
+    if (broken_) {
+        armLocked();
+        return true;
+    }
+    if (reply) {
+        // Replies keep their order even when one is delayed longer.
+        if (!replies_.empty() && reply->due < replies_.back().due)
+            reply->due = replies_.back().due;
+        replies_.push_back(*reply);
+    }
+    armLocked();
+    return true;
+}
+
+std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const uint8_t> command)
+{
+    auto& sim = Simulator::instance();
+    const auto now = Clock::now();
+    const uint8_t letter = command[kLetterByte];
+    const uint8_t address = command[kAddressByte];
+
+    ++device.commandCount;
+    device.log.push_back(
+        {std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count(), letter, address});
+    if (device.log.size() > kLogLength)
+        device.log.pop_front();
+
+    Fault hit;
+    for (auto& fault : device.faults) {
+        if (fault.count == 0)
+            continue;
+        if ((fault.letter == 0 || fault.letter == letter) && (fault.address < 0 || fault.address == address)) {
+            hit = fault;
+            if (fault.count > 0)
+                --fault.count;
+            break;
+        }
+    }
+
+    auto delay = sim.zeroLatency ? std::chrono::microseconds(0) : device.delay.value_or(sim.defaultDelay);
+    switch (hit.kind) {
+    case KESTRIX_SIM_DROP_REPLY:
+        return std::nullopt;
+    case KESTRIX_SIM_UNPLUG:
+        device.plugged = false;
+        broken_ = true;
+        return std::nullopt;
+    case KESTRIX_SIM_PULL_PAGER:
+        device.pagerInserted = false;
+        break;
+    case KESTRIX_SIM_DELAY:
+        delay = std::chrono::microseconds(std::max(0, hit.param));
+        break;
+    default:
+        break;
+    }
+
+    Reply reply{now + delay, {}};
+    auto& out = reply.bytes;
+    out[kAddressByte] = address;
+    const size_t offset = 2u * address;
+    const bool inRange = offset + 4 <= device.memory.size();
+    bool ok = hit.kind != KESTRIX_SIM_STATUS_ZERO;
+    switch (letter) {
+    case 'I':
+        out[kAddressByte] = device.identity;
+        break;
+    case 'R':
+        ok = ok && device.pagerInserted && inRange;
+        if (ok) {
+            for (size_t i = 0; i < 4; ++i) {
+                uint8_t value = device.memory[offset + i];
+                if (static_cast<int32_t>(offset + i) == device.readBackOffset)
+                    value ^= device.readBackMask;
+                out[kDataByte + i] = value;
+            }
+        }
+        break;
+    case 'W':
+        ok = ok && device.pagerInserted && inRange;
+        if (ok)
+            std::copy_n(command.begin() + kDataByte, 4, device.memory.begin() + offset);
+        break;
+    default:
+        ok = false;
+        break;
+    }
+    out[kStatusByte] = ok ? 1 : 0;
+    if (hit.kind == KESTRIX_SIM_WRONG_ADDRESS)
+        out[kAddressByte] = static_cast<uint8_t>(hit.param);
+    return reply;
+}
+
+}  // namespace kestrix::sim
