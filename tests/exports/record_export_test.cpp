@@ -1,0 +1,217 @@
+// The Q3 and Q4 record functions through the library, with the simulated
+// programmer standing in for the hardware.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kestrix/kestrix.h"
+#include "kestrix/sim_control.h"
+
+namespace {
+
+constexpr const char* simPath = "/sim/q3q4-records";
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+struct DebugLines {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+
+    static void hook(const char* line, void* context) {
+        auto* self = static_cast<DebugLines*>(context);
+        std::lock_guard lock(self->mutex);
+        self->lines.emplace_back(line);
+    }
+    bool contains(const std::string& text) {
+        std::lock_guard lock(mutex);
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// A fresh temporary current directory for the dump files.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() : previous_(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestrix-records-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    void removeWhileInside() { std::filesystem::remove_all(path_); }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+class RecordExports : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kestrixSimReset();
+        kestrixSimSetZeroLatency(1);
+        ASSERT_EQ(kestrixSimAddProgrammer(simPath, 1), 0);
+        ASSERT_EQ(kestrixSimSetPagerInserted(simPath, 1), 0);
+        kestrixSimSetDebugHook(&DebugLines::hook, &debug_);
+    }
+    void TearDown() override {
+        closePagerProgrammer();
+        kestrixSimSetDebugHook(nullptr, nullptr);
+        kestrixSimReset();
+    }
+    void open() {
+        ProgrammerPathRecord path{};
+        std::strncpy(path.path, simPath, sizeof path.path);
+        ASSERT_EQ(openPagerProgrammer(&path), -1);
+        ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
+    }
+
+    DebugLines debug_;
+};
+
+using Q3Bytes = std::array<std::uint8_t, KESTRIX_Q3_RECORD_LENGTH>;
+using Q4Bytes = std::array<std::uint8_t, KESTRIX_Q4_RECORD_LENGTH>;
+
+TEST_F(RecordExports, WithoutProgrammerOnlyDefaultsAnswer) {
+    TemporaryDirectory dir;
+    Q3Bytes q3{};
+    Q4Bytes q4{};
+    EXPECT_EQ(getQ3Default(q3.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    EXPECT_EQ(getQ4Default(q4.data(), KESTRIX_Q4_RECORD_LENGTH), -1);
+    const Q3Bytes q3Before = q3;
+    const Q4Bytes q4Before = q4;
+    EXPECT_EQ(getQ3Contents(q3.data(), KESTRIX_Q3_RECORD_LENGTH), 0);
+    EXPECT_EQ(setQ3Contents(q3.data(), KESTRIX_Q3_RECORD_LENGTH), 0);
+    EXPECT_EQ(isQ3EEPROMVerified(), 0);
+    EXPECT_EQ(getQ4Contents(q4.data(), KESTRIX_Q4_RECORD_LENGTH), 0);
+    EXPECT_EQ(setQ4Contents(q4.data(), KESTRIX_Q4_RECORD_LENGTH), 0);
+    EXPECT_EQ(isQ4EEPROMVerified(), 0);
+    EXPECT_EQ(q3, q3Before);
+    EXPECT_EQ(q4, q4Before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // no dumps without a programmer
+}
+
+TEST_F(RecordExports, WrongLengthsAreRefusedAndTouchNothing) {
+    open();
+    TemporaryDirectory dir;
+    std::array<std::uint8_t, 400> buffer;
+    buffer.fill(0xA5);
+    const auto untouched = buffer;
+    for (const int32_t length : std::initializer_list<int32_t>{0, -1, KESTRIX_Q3_RECORD_LENGTH - 1, KESTRIX_Q3_RECORD_LENGTH + 1,
+                                 KESTRIX_Q4_RECORD_LENGTH, KESTRIX_Q6_RECORD_LENGTH}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(getQ3Default(buffer.data(), length), 0);
+        EXPECT_EQ(getQ3Contents(buffer.data(), length), 0);
+        EXPECT_EQ(setQ3Contents(buffer.data(), length), 0);
+    }
+    for (const int32_t length : std::initializer_list<int32_t>{0, KESTRIX_Q4_RECORD_LENGTH - 1, KESTRIX_Q4_RECORD_LENGTH + 1, KESTRIX_Q3_RECORD_LENGTH}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(getQ4Default(buffer.data(), length), 0);
+        EXPECT_EQ(getQ4Contents(buffer.data(), length), 0);
+        EXPECT_EQ(setQ4Contents(buffer.data(), length), 0);
+    }
+    EXPECT_EQ(buffer, untouched);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST_F(RecordExports, Q3RecordsTravelThroughTheImageAndLeaveDumps) {
+    open();
+    TemporaryDirectory dir;
+    Q3Bytes record{};
+    ASSERT_EQ(getQ3Default(record.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    record[0] = 0x2A;  // capcode of group 0: 42
+    const Q3Bytes sent = record;
+    ASSERT_EQ(setQ3Contents(record.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    EXPECT_EQ(record, sent);  // the caller's record is not changed
+    EXPECT_EQ(isQ3EEPROMVerified(), -1);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "ToEEPROM.dmp"));
+
+    Q3Bytes back{};
+    ASSERT_EQ(getQ3Contents(back.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    EXPECT_EQ(back[0], 0x2A);
+    EXPECT_EQ(std::memcmp(&back[30], "462.7500", 8), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "FromEEPROM.dmp"));
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "FromEEPROM.dmp"),
+              std::filesystem::file_size(dir.path() / "ToEEPROM.dmp"));
+}
+
+TEST_F(RecordExports, UnwritableCurrentDirectoryCostsOnlyAMessage) {
+    open();
+    TemporaryDirectory dir;
+    dir.removeWhileInside();
+
+    Q3Bytes record{};
+    ASSERT_EQ(getQ3Default(record.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    testing::internal::CaptureStderr();
+    const int32_t set = setQ3Contents(record.data(), KESTRIX_Q3_RECORD_LENGTH);
+    const int32_t verified = isQ3EEPROMVerified();
+    Q3Bytes back{};
+    const int32_t got = getQ3Contents(back.data(), KESTRIX_Q3_RECORD_LENGTH);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(set, -1);
+    EXPECT_EQ(verified, -1);
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(std::memcmp(&back[30], "462.7500", 8), 0);
+    for (const char* name : {"ToEEPROM.dmp", "FromEEPROM.dmp"}) {
+        const std::string message = std::string("Cannot open dump file ") + name;
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_TRUE(debug_.contains(message)) << name;
+    }
+}
+
+TEST_F(RecordExports, Q4RecordsTravelThroughTheImageWithoutChecks) {
+    open();
+    TemporaryDirectory dir;
+    Q4Bytes record{};
+    ASSERT_EQ(getQ4Default(record.data(), KESTRIX_Q4_RECORD_LENGTH), -1);
+    record[44] = 0x7B;  // pagerNumber 123
+    record[45] = 0x00;
+    ASSERT_EQ(setQ4Contents(record.data(), KESTRIX_Q4_RECORD_LENGTH), -1);
+    EXPECT_EQ(isQ4EEPROMVerified(), -1);
+
+    Q4Bytes back{};
+    ASSERT_EQ(getQ4Contents(back.data(), KESTRIX_Q4_RECORD_LENGTH), -1);
+    EXPECT_EQ(back[44], 0x7B);
+    // The synthesizer words come back as the encoder computed them, not the defaults.
+    std::int32_t wordA = 0;
+    std::memcpy(&wordA, &back[32], sizeof wordA);
+    EXPECT_EQ(wordA, 8932864);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // Q4 leaves no dumps
+}
+
+}  // namespace
