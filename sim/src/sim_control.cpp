@@ -2,6 +2,7 @@
 #include "simulator.h"
 
 #include "debug_output.h"
+#include "programmer_access.h"
 
 #include <algorithm>
 #include <cstring>
@@ -221,6 +222,24 @@ KESTRIX_SIM_API int32_t kestrixSimClearCommandLog(const char* path)
         device.log.clear();
         return 0;
     });
+}
+
+KESTRIX_SIM_API int32_t kestrixSimGetLibraryImage(uint8_t* bytes256)
+{
+    if (bytes256 == nullptr)
+        return -1;
+    const bool open = kestrix::withProgrammerImage(
+        [&](std::span<uint8_t, 256> image) { std::copy(image.begin(), image.end(), bytes256); });
+    return open ? 0 : -1;
+}
+
+KESTRIX_SIM_API int32_t kestrixSimSetLibraryImage(const uint8_t* bytes256)
+{
+    if (bytes256 == nullptr)
+        return -1;
+    const bool open = kestrix::withProgrammerImage(
+        [&](std::span<uint8_t, 256> image) { std::copy_n(bytes256, image.size(), image.begin()); });
+    return open ? 0 : -1;
 }
 
 KESTRIX_SIM_API void kestrixSimSetDebugHook(KestrixSimDebugHook hook, void* context)

@@ -82,6 +82,11 @@ typedef struct KestrixSimCommand {
 KESTRIX_SIM_API int32_t kestrixSimCommandLog(const char* path, KestrixSimCommand* commands, int32_t capacity);
 KESTRIX_SIM_API int32_t kestrixSimClearCommandLog(const char* path);
 
+// The open programmer's 256-byte image inside the library (not the pager's
+// memory); -1 when no programmer is open.
+KESTRIX_SIM_API int32_t kestrixSimGetLibraryImage(uint8_t* bytes256);
+KESTRIX_SIM_API int32_t kestrixSimSetLibraryImage(const uint8_t* bytes256);
+
 // Receives each debug line of the library (without line end); NULL removes it.
 typedef void (*KestrixSimDebugHook)(const char* line, void* context);
 KESTRIX_SIM_API void kestrixSimSetDebugHook(KestrixSimDebugHook hook, void* context);

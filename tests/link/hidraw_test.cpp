@@ -1,0 +1,266 @@
+// The hidraw pieces that need no hardware: report descriptors, node order,
+// path rules and the report framing over a stand-in descriptor.
+#include "device_path.h"
+#include "hidraw_device.h"
+#include "hidraw_link.h"
+#include "report_descriptor.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace kestrix {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A vendor-defined device with 8-byte input and output reports and no report
+// ids: the programmer's descriptor.
+const Bytes kProgrammerDescriptor = {
+    0x06, 0x00, 0xFF,  // usage page (vendor)
+    0x09, 0x01,        // usage
+    0xA1, 0x01,        // collection (application)
+    0x15, 0x00,        //   logical minimum 0
+    0x26, 0xFF, 0x00,  //   logical maximum 255
+    0x75, 0x08,        //   report size 8
+    0x95, 0x08,        //   report count 8
+    0x09, 0x01, 0x81, 0x02,  // input
+    0x09, 0x01, 0x91, 0x02,  // output
+    0xC0,              // end collection
+};
+
+struct DescriptorCase {
+    const char* name;
+    Bytes descriptor;
+    std::optional<ReportLengths> expected;
+};
+
+class DescriptorTest : public ::testing::TestWithParam<DescriptorCase> {};
+
+TEST_P(DescriptorTest, LengthsCountDataBytesPlusTheIdByte)
+{
+    const auto& c = GetParam();
+    const auto lengths = parseReportDescriptor(c.descriptor);
+    ASSERT_EQ(lengths.has_value(), c.expected.has_value());
+    if (lengths) {
+        EXPECT_EQ(lengths->input, c.expected->input);
+        EXPECT_EQ(lengths->output, c.expected->output);
+        EXPECT_EQ(lengths->numbered, c.expected->numbered);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, DescriptorTest,
+    ::testing::Values(
+        DescriptorCase{"Programmer", kProgrammerDescriptor, ReportLengths{9, 9, false}},
+        DescriptorCase{"Empty", {}, ReportLengths{0, 0, false}},
+        // Report 1: 4 input bytes; report 2: 16 input bits + 14 bytes; output only in report 1.
+        DescriptorCase{"NumberedLongestReportCounts",
+                       {0x85, 0x01, 0x75, 0x08, 0x95, 0x04, 0x81, 0x02, 0x95, 0x02, 0x91, 0x02,
+                        0x85, 0x02, 0x75, 0x01, 0x95, 0x10, 0x81, 0x02, 0x75, 0x08, 0x95, 0x0E, 0x81, 0x02},
+                       ReportLengths{17, 3, true}},
+        // 12 bits round up to 2 bytes.
+        DescriptorCase{"BitsRoundUp", {0x75, 0x01, 0x95, 0x0C, 0x81, 0x02}, ReportLengths{3, 0, false}},
+        // Push keeps size 8 x 2; the pushed 4-byte count is discarded by pop.
+        DescriptorCase{"PushPop",
+                       {0x75, 0x08, 0x95, 0x02, 0xA4, 0x95, 0x04, 0x81, 0x02, 0xB4, 0x91, 0x02},
+                       ReportLengths{5, 3, false}},
+        DescriptorCase{"FeatureReportsDoNotCount", {0x75, 0x08, 0x95, 0x20, 0xB1, 0x02}, ReportLengths{0, 0, false}},
+        DescriptorCase{"LongItemSkipped", {0xFE, 0x02, 0x10, 0xAA, 0xBB, 0x75, 0x08, 0x95, 0x01, 0x81, 0x02},
+                       ReportLengths{2, 0, false}},
+        DescriptorCase{"TruncatedItem", {0x75, 0x08, 0x96, 0x01}, std::nullopt},
+        DescriptorCase{"TruncatedLongItem", {0xFE, 0x05, 0x10, 0x01}, std::nullopt},
+        DescriptorCase{"PopWithoutPush", {0xB4}, std::nullopt},
+        DescriptorCase{"AbsurdSize", {0x77, 0xFF, 0xFF, 0xFF, 0x7F, 0x97, 0xFF, 0xFF, 0xFF, 0x7F, 0x81, 0x02},
+                       std::nullopt}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kestrix-hidraw-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(TempFolder, NodesAreListedInNumericOrder)
+{
+    for (const char* name : {"hidraw10", "hidraw2", "hidraw0", "hidrawx", "hidraw", "other1", "hidraw1"})
+        std::filesystem::create_directory(folder_ / name);
+    EXPECT_EQ(listHidrawNodes(folder_), (std::vector<std::string>{"hidraw0", "hidraw1", "hidraw2", "hidraw10"}));
+    EXPECT_TRUE(listHidrawNodes(folder_ / "missing").empty());
+}
+
+TEST_F(TempFolder, CharDeviceCountsAsHidrawByItsSubsystem)
+{
+    const dev_t device = makedev(240, 3);
+    const auto node = folder_ / "dev" / "char" / "240:3";
+    std::filesystem::create_directories(node);
+    std::filesystem::create_directories(folder_ / "class" / "hidraw");
+    std::filesystem::create_directory_symlink("../../../class/hidraw", node / "subsystem");
+    EXPECT_TRUE(isHidrawCharDevice(device, folder_));
+
+    const auto other = folder_ / "dev" / "char" / "240:4";
+    std::filesystem::create_directories(other);
+    std::filesystem::create_directories(folder_ / "class" / "tty");
+    std::filesystem::create_directory_symlink("../../../class/tty", other / "subsystem");
+    EXPECT_FALSE(isHidrawCharDevice(makedev(240, 4), folder_));
+    EXPECT_FALSE(isHidrawCharDevice(makedev(240, 5), folder_));
+}
+
+TEST_F(TempFolder, OnlyHidrawCharacterDevicesAreOpened)
+{
+    const auto file = folder_ / "regular";
+    std::ofstream(file) << "x";
+    for (const std::string& path : {std::string("/dev/null"), std::string("/dev/zero"), file.string(),
+                                   (folder_ / "missing").string(), folder_.string(), std::string()}) {
+        EXPECT_FALSE(openHidrawDevice(path, DeviceLock::shared).valid()) << path;
+        EXPECT_FALSE(openHidrawDevice(path, DeviceLock::exclusive).valid()) << path;
+        HidrawLink link;
+        EXPECT_FALSE(link.open(path)) << path;
+    }
+}
+
+TEST(DevicePath, RecordPathEndsAtTheFirstNulOrAfter255Characters)
+{
+    PathBytes bytes{};
+    std::memcpy(bytes.data(), "/dev/hidraw3\0/dev/zero", 22);
+    EXPECT_EQ(pathFromRecord(bytes), "/dev/hidraw3");
+
+    bytes.fill('a');
+    EXPECT_EQ(pathFromRecord(bytes), std::string(KESTRIX_PATH_LENGTH, 'a'));
+
+    bytes.fill('\0');
+    EXPECT_EQ(pathFromRecord(bytes), "");
+}
+
+TEST(DevicePath, CopiedPathIsCutAt255AndPaddedWithNul)
+{
+    ProgrammerPathRecord record;
+    std::memset(record.path, 'x', sizeof record.path);
+    copyPathToRecord("/dev/hidraw7", record);
+    EXPECT_STREQ(record.path, "/dev/hidraw7");
+    for (size_t i = 12; i < KESTRIX_PATH_LENGTH; ++i)
+        ASSERT_EQ(record.path[i], '\0');
+
+    const std::string longPath(300, 'p');
+    copyPathToRecord(longPath, record);
+    EXPECT_EQ(std::string(record.path, KESTRIX_PATH_LENGTH), longPath.substr(0, KESTRIX_PATH_LENGTH));
+}
+
+// A packet socket stands in for the hidraw descriptor: one read or write per
+// report, like the device.
+class FramingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        int fds[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds), 0);
+        device_ = fds[1];
+        link_.adopt(UniqueFd(fds[0]), ReportLengths{9, 9, numbered_});
+    }
+    void TearDown() override
+    {
+        if (device_ >= 0)
+            ::close(device_);
+    }
+    void deviceSends(const Bytes& report) { ASSERT_EQ(::send(device_, report.data(), report.size(), 0), ssize_t(report.size())); }
+    Bytes deviceReceives()
+    {
+        Bytes report(64);
+        const ssize_t n = ::recv(device_, report.data(), report.size(), MSG_DONTWAIT);
+        report.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return report;
+    }
+
+    bool numbered_ = false;
+    int device_ = -1;
+    HidrawLink link_;
+};
+
+TEST_F(FramingTest, UnnumberedReportsGainIdZeroInFront)
+{
+    std::array<uint8_t, 9> buffer{};
+    buffer.fill(0xEE);
+    ASSERT_TRUE(link_.readReport(buffer));
+    EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
+    deviceSends({1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
+    EXPECT_EQ(buffer, (std::array<uint8_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(FramingTest, WritesGoOutWholeWithTheirIdByte)
+{
+    const std::array<uint8_t, 9> command{0, 'W', 0, 10, 0, 1, 2, 3, 4};
+    ASSERT_TRUE(link_.writeReport(command));
+    EXPECT_TRUE(link_.writeResult());
+    EXPECT_EQ(deviceReceives(), Bytes(command.begin(), command.end()));
+}
+
+TEST_F(FramingTest, ReportsOfAnotherLengthAreRefused)
+{
+    std::array<uint8_t, 8> shortBuffer{};
+    EXPECT_FALSE(link_.readReport(shortBuffer));
+    EXPECT_FALSE(link_.writeReport(shortBuffer));
+    EXPECT_FALSE(link_.writeResult());
+    EXPECT_TRUE(deviceReceives().empty());
+    EXPECT_TRUE(link_.readReport(std::span<uint8_t>()));
+    EXPECT_TRUE(link_.writeReport(std::span<const uint8_t>()));
+}
+
+TEST_F(FramingTest, VanishedDeviceFailsTheRead)
+{
+    std::array<uint8_t, 9> buffer{};
+    ASSERT_TRUE(link_.readReport(buffer));
+    ::close(device_);
+    device_ = -1;
+    EXPECT_EQ(link_.finishRead(), ReadOutcome::failed);
+    EXPECT_FALSE(link_.writeReport(buffer));
+}
+
+TEST_F(FramingTest, ClosedLinkRefusesEverything)
+{
+    link_.close();
+    std::array<uint8_t, 9> buffer{};
+    EXPECT_EQ(link_.readDescriptor(), -1);
+    EXPECT_FALSE(link_.readReport(buffer));
+    EXPECT_FALSE(link_.writeReport(buffer));
+    EXPECT_EQ(link_.finishRead(), ReadOutcome::failed);
+}
+
+class NumberedFramingTest : public FramingTest {
+protected:
+    void SetUp() override
+    {
+        numbered_ = true;
+        FramingTest::SetUp();
+    }
+};
+
+TEST_F(NumberedFramingTest, NumberedReportsArriveWithTheirId)
+{
+    std::array<uint8_t, 9> buffer{};
+    ASSERT_TRUE(link_.readReport(buffer));
+    deviceSends({5, 1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
+    EXPECT_EQ(buffer, (std::array<uint8_t, 9>{5, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+}  // namespace
+}  // namespace kestrix

@@ -1,0 +1,289 @@
+// The worker and its protocol: identify, read, write and verify through the
+// exports, and what a faulty or vanishing device does to them.
+#include "test_support.h"
+
+#include <algorithm>
+
+namespace linktest {
+namespace {
+
+std::chrono::milliseconds gap(const KestrixSimCommand& from, const KestrixSimCommand& to)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::nanoseconds(to.steadyNanoseconds - from.steadyNanoseconds));
+}
+
+// Index of the first command at or after `from` with this letter and address.
+size_t findCommand(const std::vector<KestrixSimCommand>& log, size_t from, char letter, int address)
+{
+    for (size_t i = from; i < log.size(); ++i) {
+        if (log[i].letter == static_cast<uint8_t>(letter) && log[i].address == address)
+            return i;
+    }
+    return log.size();
+}
+
+TEST_F(LinkTest, IdentifyReadWriteVerifyRoad)
+{
+    const Image original = pattern(3);
+    openWithPager(original, 5);
+
+    EXPECT_TRUE(complete(IdentifyPagerProgrammer, isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
+    EXPECT_EQ(getPagerProgrammerIdentity(), 5);
+    EXPECT_EQ(isIdentifyPagerProgrammerComplete(), 0);
+
+    ASSERT_TRUE(read());
+    EXPECT_EQ(isReadEEPROMComplete(), 0) << "a completion is reported once";
+    EXPECT_EQ(libraryImage(), original);
+
+    // Write the edited image over different pager contents, then verify.
+    Image edited = original;
+    edited[0] = 0x11;
+    edited[255] = 0x22;
+    ASSERT_EQ(kestrixSimSetLibraryImage(edited.data()), 0);
+    const Image other = pattern(99);
+    ASSERT_EQ(kestrixSimSetPagerMemory(kPath, other.data()), 0);
+    ASSERT_TRUE(write());
+    EXPECT_EQ(pagerMemory(kPath), edited);
+
+    ASSERT_TRUE(verify());
+    EXPECT_EQ(isVerifyEEPROMSuccess(), -1);
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0) << "success is reported once";
+
+    // 64 exchanges per transfer at word addresses 0, 2 ... 126.
+    const auto log = commandLog(kPath);
+    const size_t firstWrite = findCommand(log, 0, 'W', 0);
+    ASSERT_LT(firstWrite + 64, log.size());
+    for (size_t i = 0; i < 64; ++i) {
+        EXPECT_EQ(log[firstWrite + i].letter, 'W');
+        EXPECT_EQ(log[firstWrite + i].address, 2 * i);
+    }
+}
+
+TEST_F(LinkTest, VerifyStopsAtTheFirstDifferingWord)
+{
+    const Image memory = pattern(1);
+    openWithPager(memory);
+    ASSERT_TRUE(read());
+    // Byte 81 lies in the reply to word address 40.
+    ASSERT_EQ(kestrixSimSetReadBackFault(kPath, 81, 0x40), 0);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+
+    ASSERT_TRUE(verify());
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0);
+    const auto log = commandLog(kPath);
+    const size_t mismatch = findCommand(log, 0, 'R', 40);
+    ASSERT_LT(mismatch, log.size());
+    EXPECT_EQ(findCommand(log, mismatch, 'R', 42), log.size()) << "no read after the mismatch";
+}
+
+TEST_F(LinkTest, NewVerifyClearsAnEarlierSuccess)
+{
+    openWithPager(pattern(2));
+    ASSERT_TRUE(read());
+    ASSERT_TRUE(verify());
+    // The success of the first verify is not taken; a new verify must not
+    // inherit it.
+    ASSERT_EQ(VerifyEEPROM(), -1);
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0);
+    ASSERT_TRUE(waitFor([] { return isVerifyEEPROMComplete() == -1; }));
+}
+
+TEST_F(LinkTest, RequestsAreRefusedWhileBusyOrWithoutPager)
+{
+    ASSERT_EQ(kestrixSimAddProgrammer(kPath, 2), 0);
+    const auto record = recordOf(kPath);
+    ASSERT_EQ(openPagerProgrammer(&record), -1);
+    ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
+
+    // No pager: transfers are refused and the image is left alone.
+    const Image marked = pattern(5);
+    ASSERT_EQ(kestrixSimSetLibraryImage(marked.data()), 0);
+    EXPECT_EQ(ReadEEPROM(), 0);
+    EXPECT_EQ(WriteEEPROM(), 0);
+    EXPECT_EQ(VerifyEEPROM(), 0);
+    EXPECT_EQ(libraryImage(), marked);
+    // Identify needs no pager.
+    EXPECT_TRUE(complete(IdentifyPagerProgrammer, isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
+    EXPECT_EQ(getPagerProgrammerIdentity(), 2);
+
+    ASSERT_EQ(kestrixSimSetPagerInserted(kPath, 1), 0);
+    ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+    ASSERT_EQ(kestrixSimSetReplyDelay(kPath, 20000), 0);
+    ASSERT_EQ(VerifyEEPROM(), -1);
+    EXPECT_EQ(isVerifyEEPROM(), -1);
+    EXPECT_EQ(IdentifyPagerProgrammer(), 0);
+    EXPECT_EQ(ReadEEPROM(), 0);
+    EXPECT_EQ(WriteEEPROM(), 0);
+    EXPECT_EQ(VerifyEEPROM(), 0);
+    EXPECT_TRUE(waitFor([] { return isVerifyEEPROMComplete() == -1; }));
+    EXPECT_EQ(isVerifyEEPROM(), 0);
+}
+
+TEST_F(LinkTest, ReadRequestClearsTheImage)
+{
+    openWithPager(pattern(4));
+    const Image marked = pattern(77);
+    ASSERT_EQ(kestrixSimSetLibraryImage(marked.data()), 0);
+    ASSERT_EQ(kestrixSimSetReplyDelay(kPath, 300000), 0);
+    ASSERT_EQ(ReadEEPROM(), -1);
+    EXPECT_EQ(libraryImage(), Image{});
+}
+
+TEST_F(LinkTest, PagerPulledMidReadDropsTheRequestWithoutCompletion)
+{
+    openWithPager(pattern(6));
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_PULL_PAGER, 'R', 40, 1, 0), 0);
+    ASSERT_EQ(ReadEEPROM(), -1);
+    ASSERT_TRUE(waitFor([] { return isReadEEPROM() == 0; }));
+    EXPECT_EQ(isReadEEPROMComplete(), 0);
+    EXPECT_EQ(isPagerConnected(), 0);
+    EXPECT_EQ(isPagerProgrammerConnected(), -1);
+
+    // Re-inserted, the next poll sees it and a read goes through.
+    ASSERT_EQ(kestrixSimSetPagerInserted(kPath, 1), 0);
+    ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+    EXPECT_TRUE(read());
+    EXPECT_EQ(libraryImage(), pattern(6));
+}
+
+TEST_F(LinkTest, StatusZeroReplyDropsTheRequestAndTheNextPollFindsThePager)
+{
+    openWithPager(pattern(7));
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_STATUS_ZERO, 'W', 20, 1, 0), 0);
+    ASSERT_EQ(WriteEEPROM(), -1);
+    ASSERT_TRUE(waitFor([] { return isWriteEEPROM() == 0; }));
+    EXPECT_EQ(isWriteEEPROMComplete(), 0);
+    EXPECT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+}
+
+TEST_F(LinkTest, StalledReadIsRestartedFromAddressZero)
+{
+    const Image memory = pattern(8);
+    openWithPager(memory);
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_DROP_REPLY, 'R', 40, 1, 0), 0);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(libraryImage(), memory);
+
+    const auto log = commandLog(kPath);
+    const size_t stalled = findCommand(log, 0, 'R', 40);
+    ASSERT_LT(stalled + 2, log.size());
+    // 500 ms of silence, then the poll; the read starts again from 0.
+    EXPECT_EQ(log[stalled + 1].letter, 'R');
+    EXPECT_EQ(log[stalled + 1].address, 0);
+    EXPECT_GE(gap(log[stalled], log[stalled + 1]), 450ms);
+    const size_t restart = stalled + 2;
+    for (size_t i = 0; i < 64; ++i) {
+        ASSERT_LT(restart + i, log.size());
+        EXPECT_EQ(log[restart + i].address, 2 * i);
+    }
+}
+
+TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
+{
+    openWithPager(pattern(9));
+    // The device goes quiet: polls and reads go unanswered (the pager still
+    // counts as present, as no status-0 reply comes).
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_DROP_REPLY, 'R', -1, -1, 0), 0);
+    ASSERT_EQ(ReadEEPROM(), -1);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+    // Idle polls come 250 ms apart; a started read is given 500 ms, then the
+    // poll, then 250 ms later the read starts again and gets 500 ms again.
+    size_t firstLong = 0;
+    std::vector<KestrixSimCommand> log;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            log = commandLog(kPath);
+            for (firstLong = 0; firstLong + 1 < log.size(); ++firstLong) {
+                if (gap(log[firstLong], log[firstLong + 1]) >= 450ms)
+                    break;
+            }
+            return firstLong + 3 < log.size();
+        },
+        6s));
+    EXPECT_LT(gap(log[firstLong + 1], log[firstLong + 2]), 450ms);
+    EXPECT_GE(gap(log[firstLong + 2], log[firstLong + 3]), 450ms) << "the restarted request was abandoned early";
+    EXPECT_EQ(isReadEEPROM(), -1);
+}
+
+struct WrongEcho {
+    const char* name;
+    char letter;
+    int sentAddress;
+    int echoedAddress;
+};
+
+class WrongEchoTest : public LinkTest, public ::testing::WithParamInterface<WrongEcho> {};
+
+TEST_P(WrongEchoTest, ReplyWithAnotherAddressIsIgnoredAndTheTransferRestarts)
+{
+    const WrongEcho c = GetParam();
+    const Image memory = pattern(10);
+    openWithPager(memory);
+    ASSERT_TRUE(read());
+    Image toWrite = pattern(11);
+    ASSERT_EQ(kestrixSimSetLibraryImage(toWrite.data()), 0);
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_WRONG_ADDRESS, c.letter, c.sentAddress, 1, c.echoedAddress),
+              0);
+    if (c.letter == 'R') {
+        ASSERT_TRUE(read());
+        EXPECT_EQ(libraryImage(), memory);
+    } else {
+        ASSERT_TRUE(write());
+        EXPECT_EQ(pagerMemory(kPath), toWrite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Echoes, WrongEchoTest,
+                         ::testing::Values(WrongEcho{"ReadSkipsAhead", 'R', 40, 42},
+                                           WrongEcho{"ReadEndsEarly", 'R', 2, 126},
+                                           WrongEcho{"WriteEndsEarly", 'W', 0, 126},
+                                           WrongEcho{"WriteBeyondImage", 'W', 124, 200}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(LinkTest, IdleReplyWithAnotherAddressChangesNothing)
+{
+    openWithPager(pattern(12));
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_WRONG_ADDRESS, 'R', 0, -1, 10), 0);
+    ASSERT_EQ(kestrixSimSetPagerInserted(kPath, 0), 0);
+    const int32_t before = kestrixSimCommandCount(kPath);
+    ASSERT_TRUE(waitFor([&] { return kestrixSimCommandCount(kPath) >= before + 3; }));
+    EXPECT_EQ(isPagerConnected(), -1);
+
+    ASSERT_EQ(kestrixSimClearFaults(kPath), 0);
+    EXPECT_TRUE(waitFor([] { return isPagerConnected() == 0; }));
+}
+
+TEST_F(LinkTest, UnplugMidWriteDropsTheRequestAndReplugReconnects)
+{
+    openWithPager(pattern(13));
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_UNPLUG, 'W', 60, 1, 0), 0);
+    ASSERT_EQ(WriteEEPROM(), -1);
+    ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == 0; }));
+    EXPECT_EQ(isPagerConnected(), 0);
+    EXPECT_EQ(isWriteEEPROM(), 0);
+    EXPECT_EQ(isWriteEEPROMComplete(), 0);
+    EXPECT_EQ(kestrixSimIsOpen(kPath), 0);
+
+    ASSERT_EQ(kestrixSimSetPlugged(kPath, 1), 0);
+    ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
+    ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+    ASSERT_EQ(kestrixSimSetLibraryImage(pattern(14).data()), 0);
+    ASSERT_TRUE(write());
+    EXPECT_EQ(pagerMemory(kPath), pattern(14));
+}
+
+TEST_F(LinkTest, RemovedProgrammerIsReopenedWhenItComesBack)
+{
+    openWithPager(pattern(15));
+    ASSERT_EQ(kestrixSimRemoveProgrammer(kPath), 0);
+    ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == 0; }));
+    ASSERT_EQ(kestrixSimAddProgrammer(kPath, 3), 0);
+    ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
+    EXPECT_TRUE(complete(IdentifyPagerProgrammer, isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
+    EXPECT_EQ(getPagerProgrammerIdentity(), 3);
+}
+
+}  // namespace
+}  // namespace linktest
