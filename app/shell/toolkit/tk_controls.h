@@ -1,0 +1,263 @@
+// The controls: labels, frames, pictures, buttons, check boxes, text boxes, the masked edit
+// box, combo and list boxes, the tab control and the status bar.
+//
+// Value rules every control keeps:
+// - a click or change handler runs whenever the value changes, also when code sets it, and
+//   never when it stays the same;
+// - a value the control cannot take throws tk::Error (380) and the control keeps its value;
+// - a handler that runs because code set a value runs before the setter returns, and its
+//   errors reach that code.
+#pragma once
+
+#include "tk_base.h"
+#include "tk_form.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tk {
+
+namespace detail {
+class LineEdit;
+class TabWidget;
+}  // namespace detail
+
+enum class Alignment { Left, Right, Centre };
+
+class Label : public Control {
+public:
+    Label(Parent parent, const QString& name, int index = -1);
+    QString caption() const;
+    void setCaption(const QString& text);
+    void setAlignment(Alignment a);
+    void setAutoSize(bool on);
+    void setWordWrap(bool on);
+
+private:
+    QLabel* label() const;
+};
+
+// A frame with an optional caption; a container for other controls.
+class Frame : public Control {
+public:
+    Frame(Parent parent, const QString& name, int index = -1);
+    QString caption() const;
+    void setCaption(const QString& text);
+};
+
+// A picture or image area; also a container. The picture is stretched over the area.
+class Picture : public Control {
+public:
+    Picture(Parent parent, const QString& name, int index = -1);
+    void setPicture(const QString& file);
+};
+
+// A command button. Before it acts (runs onClick) it validates the box that has the window's
+// focus; a cancelled validation stops it.
+class Button : public Control {
+public:
+    Button(Parent parent, const QString& name, int index = -1);
+    QString caption() const;
+    void setCaption(const QString& text);  // "&Read": the & marks the access key
+    // Presses the button as the user does (validation first). Returns true when it acted.
+    bool click();
+
+    std::function<void()> onClick;
+
+private:
+    QPushButton* button() const;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Parent parent, const QString& name, int index = -1);
+    QString caption() const;
+    void setCaption(const QString& text);
+    int value() const;  // 0 unticked, 1 ticked
+    // Throws Error(380) for anything but 0 and 1; runs onClick when the value changes.
+    void setValue(int v);
+    bool ticked() const { return value() != 0; }
+
+    std::function<void()> onClick;
+
+private:
+    QCheckBox* box() const;
+    int value_ = 0;
+};
+
+// A text box. MaxLength limits what the user types or pastes, not text set by code; text
+// set by code is cut at its first NUL. The key-press filter sees every character before it
+// goes in, also characters that come by paste or from an input method; drops are refused.
+class TextBox : public Control {
+public:
+    TextBox(Parent parent, const QString& name, int index = -1);
+    QString text() const;
+    void setText(const QString& text);  // runs onChange when the text changes
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n);  // 0: no limit
+    void setPasswordChar(QChar c);
+    void setLocked(bool on);   // read-only
+    void setInputMethodEnabled(bool on);
+    void setAlignment(Alignment a);
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int pos);
+    void setSelLength(int len);
+    QString selText() const;
+
+    std::function<void()> onChange;
+    // Gets the character code (Backspace 8, Ctrl+V 22, Enter 13, a letter its Latin-1 code);
+    // setting it to 0 swallows the key, another code types that character instead. Delete,
+    // the arrows, Home, End and Tab are not key presses.
+    std::function<void(int& keyAscii)> onKeyPress;
+
+protected:
+    TextBox(Parent parent, const QString& name, int index, bool masked);
+    detail::LineEdit* edit() const;
+    virtual void setTextNow(const QString& text);
+    QString last_;  // the text the last change handler saw
+
+private:
+    friend class detail::LineEdit;
+    void textEdited();
+    int maxLength_ = 0;
+};
+
+// The masked edit box: mask "###.####" with prompt "_". Its text holds the prompt
+// characters in the places not yet filled, e.g. "12_.____".
+class MaskedEdit : public TextBox {
+public:
+    MaskedEdit(Parent parent, const QString& name, int index = -1);
+    QString mask() const { return mask_; }
+    void setMask(const QString& mask);  // '#' a digit; other characters stand as they are
+    QChar promptChar() const { return prompt_; }
+    void setPromptChar(QChar c);
+    // Text set by code must fit the mask (digits, prompt characters or blanks in the '#'
+    // places, the literals in theirs); anything else throws Error(380).
+
+protected:
+    void setTextNow(const QString& text) override;
+
+private:
+    void applyMask();
+    QString mask_;
+    QChar prompt_ = QLatin1Char('_');
+};
+
+// Shared behaviour of combo boxes and list boxes. Lists start with no selection (ListIndex
+// -1); filling or emptying a list never selects an entry and never runs onClick.
+class ListControl : public Control {
+public:
+    int listIndex() const { return listIndex_; }
+    // -1 clears the selection; outside -1..ListCount-1 throws Error(380) and keeps the value.
+    void setListIndex(int i);
+    int listCount() const;
+    QString list(int i) const;                 // item text; empty for an index out of range
+    void setList(int i, const QString& text);  // replaces an item's text
+    void addItem(const QString& text);
+    void addItem(const QString& text, int index);  // inserts at index (0..ListCount)
+    void removeItem(int i);
+    void clear();
+    int newIndex() const { return newIndex_; }  // index of the item added last, -1 after removal
+    int itemData(int i) const;
+    void setItemData(int i, int value);
+    QString text() const;  // the selected item's text, empty without selection
+
+    std::function<void()> onClick;
+
+protected:
+    ListControl(QWidget* w, const QString& name, int index);
+    virtual int rawCount() const = 0;
+    virtual QString rawText(int i) const = 0;
+    virtual void rawSetText(int i, const QString& text) = 0;
+    virtual void rawInsert(int i, const QString& text) = 0;
+    virtual void rawRemove(int i) = 0;
+    virtual void rawClear() = 0;
+    virtual void rawSelect(int i) = 0;  // shows the selection without signals
+    void userSelected(int i);           // the widget's selection changed by the user
+    void checkIndex(int i) const;
+
+private:
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    std::vector<int> data_;
+};
+
+// A drop-down list (no typing).
+class ComboBox : public ListControl {
+public:
+    ComboBox(Parent parent, const QString& name, int index = -1);
+
+protected:
+    int rawCount() const override;
+    QString rawText(int i) const override;
+    void rawSetText(int i, const QString& text) override;
+    void rawInsert(int i, const QString& text) override;
+    void rawRemove(int i) override;
+    void rawClear() override;
+    void rawSelect(int i) override;
+
+private:
+    QComboBox* combo() const;
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox(Parent parent, const QString& name, int index = -1);
+
+protected:
+    int rawCount() const override;
+    QString rawText(int i) const override;
+    void rawSetText(int i, const QString& text) override;
+    void rawInsert(int i, const QString& text) override;
+    void rawRemove(int i) override;
+    void rawClear() override;
+    void rawSelect(int i) override;
+
+private:
+    QListWidget* listWidget() const;
+};
+
+// The tab control: `tabs` pages, shown in rows of TabsPerRow tabs. Put controls on a tab
+// with `page(i)` as their parent.
+class TabControl : public Control {
+public:
+    TabControl(Parent parent, const QString& name, int tabs, int tabsPerRow);
+    QWidget* page(int i) const;
+    int tabs() const;
+    int tab() const;      // the selected tab
+    void setTab(int i);   // throws Error(380) outside 0..tabs-1
+    bool tabVisible(int i) const;
+    void setTabVisible(int i, bool on);
+    QString tabCaption(int i) const;
+    void setTabCaption(int i, const QString& text);
+    int tabsPerRow() const;
+    void setTabsPerRow(int n);
+    void setTabHeight(int twips);  // height of one row of tabs
+
+    std::function<void(int previousTab)> onClick;
+
+private:
+    detail::TabWidget* tabWidget() const;
+};
+
+// The status bar, aligned to the bottom of its window; panels are numbered from 1.
+class StatusBar : public Control {
+public:
+    StatusBar(Parent parent, const QString& name, int panels = 3);
+    int panelCount() const;
+    QString panelText(int panel) const;  // throws Error(381) for a bad panel number
+    void setPanelText(int panel, const QString& text);
+    void setPanelWidth(int panel, int twips);  // also its minimum width
+};
+
+}  // namespace tk

@@ -1,0 +1,77 @@
+// Inner widgets of the toolkit controls (not for use by windows).
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QStackedWidget;
+class QToolButton;
+
+namespace tk {
+class TextBox;
+class TabControl;
+
+namespace detail {
+
+// The character code a key press gives a key-press handler, or -1 when the key is not a
+// key press there (Delete, arrows, Home, End, Tab, function keys, modifiers alone).
+int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// A line edit whose every insertion passes its box's key filter and length limit.
+class LineEdit : public QLineEdit {
+public:
+    LineEdit(QWidget* parent, TextBox& owner);
+    // Inserts `text` as if typed: each character through the filter, then the length limit.
+    void insertFiltered(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    QString filtered(const QString& text);  // runs the key filter over each character
+    QString limited(const QString& text) const;
+    void pasteFrom(QClipboard::Mode mode);
+    TextBox& owner_;
+};
+
+// The tab control: rows of tab buttons over stacked pages that cover the whole area.
+class TabWidget : public QWidget {
+public:
+    TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRow);
+    int count() const { return static_cast<int>(pages_.size()); }
+    QWidget* page(int i) const { return pages_.at(static_cast<std::size_t>(i)); }
+    int current() const { return current_; }
+    void setCurrent(int i, bool fromUser);
+    bool tabVisible(int i) const { return visible_.at(static_cast<std::size_t>(i)); }
+    void setTabVisible(int i, bool on);
+    QString caption(int i) const;
+    void setCaption(int i, const QString& text);
+    int tabsPerRow() const { return perRow_; }
+    void setTabsPerRow(int n);
+    void setRowHeight(int px);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void relayout();
+    TabControl& owner_;
+    std::vector<QWidget*> pages_;
+    std::vector<QToolButton*> buttons_;
+    std::vector<bool> visible_;
+    int current_ = 0;
+    int perRow_;
+    int rowHeight_ = 20;
+};
+
+}  // namespace detail
+}  // namespace tk

@@ -1,0 +1,273 @@
+#include "tk_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace tk {
+
+// ---- Message boxes ----------------------------------------------------------------------
+
+namespace {
+
+MessageBoxHandler& messageBoxHandler()
+{
+    static MessageBoxHandler h;
+    return h;
+}
+
+QString& titleStore()
+{
+    static QString t;
+    return t;
+}
+
+QWidget* dialogParent()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+QString appTitle()
+{
+    return titleStore().isEmpty() ? QCoreApplication::applicationName() : titleStore();
+}
+
+void setAppTitle(const QString& title)
+{
+    titleStore() = title;
+}
+
+MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler)
+{
+    return std::exchange(messageBoxHandler(), std::move(handler));
+}
+
+MsgResult msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    MessageBoxRequest req{prompt, buttons, icon, title.isEmpty() ? appTitle() : title};
+    if (const MessageBoxHandler& h = messageBoxHandler())
+        return h(req);
+
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(req.title);
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::None:
+        break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.setWindowModality(Qt::ApplicationModal);
+    const int r = box.exec();
+    if (buttons == MsgButtons::YesNo)
+        return r == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    return MsgResult::Ok;
+}
+
+// ---- File dialogs -----------------------------------------------------------------------
+
+namespace {
+
+FileDialogHandler& fileDialogHandler()
+{
+    static FileDialogHandler h;
+    return h;
+}
+
+// "Text (*.a)|*.a|All (*.*)|*.*" -> Qt's "Text (*.a) (*.a)", "All (*.*) (*.*)"
+QStringList qtFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return out;
+}
+
+std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner, int& chosenFilter)
+{
+    QFileDialog d(owner ? owner : dialogParent(), r.title);
+    d.setOption(QFileDialog::DontUseNativeDialog, QGuiApplication::platformName() == QLatin1String("offscreen"));
+    const QStringList filters = qtFilters(r.filter);
+    if (!filters.isEmpty()) {
+        d.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            d.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (r.kind == FileDialogRequest::Kind::Save) {
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!r.fileName.isEmpty())
+        d.selectFile(r.fileName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int f = static_cast<int>(filters.indexOf(d.selectedNameFilter()));
+    if (f >= 0)
+        chosenFilter = f + 1;
+    return d.selectedFiles().front();
+}
+
+}  // namespace
+
+FileDialogHandler setFileDialogHandler(FileDialogHandler handler)
+{
+    return std::exchange(fileDialogHandler(), std::move(handler));
+}
+
+CommonDialog::CommonDialog(QWidget* owner) : owner_(owner) {}
+
+DialogResult CommonDialog::finish(DialogResult r) const
+{
+    if (r == DialogResult::Cancelled && cancelError_)
+        throw Error(err::cancel, QStringLiteral("Cancel was selected."));
+    return r;
+}
+
+DialogResult CommonDialog::showOpen()
+{
+    FileDialogRequest req{FileDialogRequest::Kind::Open, filter_, filterIndex_, fileName_, title_};
+    std::optional<QString> chosen;
+    int filterIndex = filterIndex_;
+    if (const FileDialogHandler& h = fileDialogHandler())
+        chosen = h(req);
+    else
+        chosen = realFileDialog(req, owner_, filterIndex);
+    if (!chosen)
+        return finish(DialogResult::Cancelled);
+    fileName_ = *chosen;
+    filterIndex_ = filterIndex;
+    return DialogResult::Accepted;
+}
+
+DialogResult CommonDialog::showSave()
+{
+    FileDialogRequest req{FileDialogRequest::Kind::Save, filter_, filterIndex_, fileName_, title_};
+    std::optional<QString> chosen;
+    int filterIndex = filterIndex_;
+    if (const FileDialogHandler& h = fileDialogHandler())
+        chosen = h(req);
+    else
+        chosen = realFileDialog(req, owner_, filterIndex);
+    if (!chosen)
+        return finish(DialogResult::Cancelled);
+    fileName_ = *chosen;
+    filterIndex_ = filterIndex;
+    return DialogResult::Accepted;
+}
+
+// ---- Clock, version, command line -------------------------------------------------------
+
+namespace {
+
+Clock& clockStore()
+{
+    static Clock c;
+    return c;
+}
+
+struct CommandLine {
+    bool captured = false;
+    QStringList args;
+};
+
+CommandLine& commandLineStore()
+{
+    static CommandLine c;
+    return c;
+}
+
+}  // namespace
+
+QDateTime now()
+{
+    if (const Clock& c = clockStore())
+        return c();
+    return QDateTime::currentDateTime();
+}
+
+Clock setClock(Clock clock)
+{
+    return std::exchange(clockStore(), std::move(clock));
+}
+
+QString generalDateText(const QDateTime& t)
+{
+    const QLocale loc = QLocale::system();
+    QString timeFormat = loc.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QLatin1Char('t'));
+    timeFormat = timeFormat.trimmed();
+    return loc.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           loc.toString(t.time(), timeFormat);
+}
+
+Version appVersion()
+{
+    return {VM_VERSION_MAJOR, VM_VERSION_MINOR, VM_VERSION_PATCH};
+}
+
+void captureCommandLine(int argc, const char* const* argv)
+{
+    CommandLine& c = commandLineStore();
+    c.captured = true;
+    c.args.clear();
+    for (int i = 1; i < argc; ++i)
+        c.args << QString::fromLocal8Bit(argv[i]);
+}
+
+QStringList commandLineArguments()
+{
+    const CommandLine& c = commandLineStore();
+    if (c.captured)
+        return c.args;
+    return QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList();
+}
+
+QString commandLine()
+{
+    QStringList parts;
+    for (const QString& a : commandLineArguments())
+        parts << (a.contains(QLatin1Char(' ')) ? QLatin1Char('"') + a + QLatin1Char('"') : a);
+    return parts.join(QLatin1Char(' '));
+}
+
+void setCommandLine(const QStringList& arguments)
+{
+    CommandLine& c = commandLineStore();
+    c.captured = true;
+    c.args = arguments;
+}
+
+}  // namespace tk

@@ -1,0 +1,221 @@
+#include "gui_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+
+namespace tk::testing {
+
+// ---- MessageBoxes -----------------------------------------------------------------------
+
+MessageBoxes::MessageBoxes()
+{
+    previous_ = setMessageBoxHandler([this](const MessageBoxRequest& r) {
+        shown_.push_back(r);
+        if (whileShown)
+            whileShown(r);
+        if (!answers_.empty()) {
+            const MsgResult a = answers_.front();
+            answers_.pop_front();
+            return a;
+        }
+        return r.buttons == MsgButtons::YesNo ? yesNoDefault_ : MsgResult::Ok;
+    });
+}
+
+MessageBoxes::~MessageBoxes()
+{
+    setMessageBoxHandler(std::move(previous_));
+}
+
+QStringList MessageBoxes::prompts() const
+{
+    QStringList out;
+    for (const auto& r : shown_)
+        out << r.prompt;
+    return out;
+}
+
+// ---- FileDialogs ------------------------------------------------------------------------
+
+FileDialogs::FileDialogs()
+{
+    previous_ = setFileDialogHandler([this](const FileDialogRequest& r) -> std::optional<QString> {
+        requests_.push_back(r);
+        if (answers_.empty())
+            return std::nullopt;
+        auto a = answers_.front();
+        answers_.pop_front();
+        return a;
+    });
+}
+
+FileDialogs::~FileDialogs()
+{
+    setFileDialogHandler(std::move(previous_));
+}
+
+// ---- CapturedPrinter --------------------------------------------------------------------
+
+CapturedPrinter::CapturedPrinter(int installedPrinters)
+    : installed_(installedPrinters), previous_(setPrinterBackend(this))
+{
+}
+
+CapturedPrinter::~CapturedPrinter()
+{
+    setPrinterBackend(previous_);
+}
+
+QStringList CapturedPrinter::lastLines() const
+{
+    return documents_.empty() ? QStringList() : documents_.back().lines;
+}
+
+bool CapturedPrinter::showPrinterDialog(PrinterDialogRequest&, QWidget*)
+{
+    ++dialogs_;
+    if (cancelDialogs_.empty())
+        return true;
+    const bool cancel = cancelDialogs_.front();
+    cancelDialogs_.pop_front();
+    return !cancel;
+}
+
+void CapturedPrinter::print(const PrintDocument& document)
+{
+    if (std::exchange(failPrints_, false))
+        throw Error(err::printerError, QStringLiteral("Printer error"));
+    documents_.push_back(document);
+}
+
+// ---- ManualTime -------------------------------------------------------------------------
+
+ManualTime::ManualTime(const QDateTime& start) : start_(start)
+{
+    previousClock_ = setClock([this] { return now(); });
+    previousBackend_ = setTimerBackend(this);
+}
+
+ManualTime::~ManualTime()
+{
+    setTimerBackend(previousBackend_);
+    setClock(std::move(previousClock_));
+}
+
+QDateTime ManualTime::now() const
+{
+    return start_.addMSecs(elapsed_);
+}
+
+void ManualTime::setNow(const QDateTime& t)
+{
+    start_ = t;
+    elapsed_ = 0;
+    due_.clear();
+    // Countdowns restart from the new time; running timers are rescheduled by their owners'
+    // next change, so keep them due one interval from now.
+}
+
+bool ManualTime::isRunning(const Timer& t) const
+{
+    return due_.count(const_cast<Timer*>(&t)) != 0;
+}
+
+void ManualTime::start(Timer& t)
+{
+    due_[&t] = Due{elapsed_ + std::max(1, t.interval()), order_++};
+}
+
+void ManualTime::stop(Timer& t)
+{
+    due_.erase(&t);
+}
+
+void ManualTime::advance(std::int64_t ms)
+{
+    const std::int64_t target = elapsed_ + ms;
+    for (;;) {
+        auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
+            return a.second.at != b.second.at ? a.second.at < b.second.at : a.second.order < b.second.order;
+        });
+        if (next == due_.end() || next->second.at > target)
+            break;
+        Timer* t = next->first;
+        elapsed_ = next->second.at;
+        // The next period is counted before the tick, which may stop or restart the timer.
+        next->second = Due{elapsed_ + std::max(1, t->interval()), order_++};
+        t->fire();
+    }
+    elapsed_ = target;
+}
+
+// ---- ModalWindows -----------------------------------------------------------------------
+
+ModalWindows::ModalWindows()
+{
+    previous_ = setModalHook([this](Form& f) {
+        captions_ << f.caption();
+        names_ << f.objectName();
+        QPointer<Form> guard(&f);
+        if (onShown)
+            onShown(f);
+        if (guard && !guard->unloaded())
+            guard->unload();
+        if (guard && !guard->unloaded())
+            guard->close();
+    });
+}
+
+ModalWindows::~ModalWindows()
+{
+    setModalHook(std::move(previous_));
+}
+
+// ---- helpers ----------------------------------------------------------------------------
+
+bool showAndActivate(QWidget& window)
+{
+    if (auto* f = dynamic_cast<Form*>(&window))
+        f->show();
+    else
+        window.show();
+    window.activateWindow();
+    window.raise();
+    return QTest::qWaitForWindowActive(&window, 5000);
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeout.count())
+            return condition();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void typeInto(Control& control, const QString& text)
+{
+    QWidget* w = control.widget();
+    if (QWidget* proxy = w->focusProxy())
+        w = proxy;
+    QTest::keyClicks(w, text);
+}
+
+void clickOn(Control& control)
+{
+    QWidget* w = control.widget();
+    if (QWidget* proxy = w->focusProxy())
+        w = proxy;
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+}  // namespace tk::testing
