@@ -72,6 +72,14 @@ void debugOutput(std::string_view line)
     ::close(fd);
 }
 
+void shutDownDebugOutput()
+{
+    auto& s = state();
+    std::lock_guard lock(s.guard);
+    std::string().swap(s.target);
+    s.hook = nullptr;
+}
+
 void setDebugHook(std::function<void(std::string_view)> hook)
 {
     auto& s = state();

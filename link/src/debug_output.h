@@ -18,6 +18,8 @@ void setDebugHook(std::function<void(std::string_view)> hook);
 
 // Reads KESTRIX_DEBUG; called once when the library is loaded.
 void configureDebugOutput();
+// Turns the output off and frees its state; called when the library is unloaded.
+void shutDownDebugOutput();
 
 }  // namespace kestrix
 

@@ -13,8 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <new>
-#include <system_error>
 
 namespace kestrix {
 namespace {
@@ -103,6 +101,7 @@ __attribute__((destructor)) void libraryUnloaded()
 {
     debugOutput("DLL de-attach");
     shutDown(kUnloadBound);
+    shutDownDebugOutput();
 }
 
 }  // namespace
@@ -154,14 +153,8 @@ KESTRIX_API int32_t openPagerProgrammer(const ProgrammerPathRecord* path)
     kestrix::PathBytes bytes{};
     if (path != nullptr)
         std::memcpy(bytes.data(), path->path, bytes.size());
-    try {
-        lib.theProgrammer = std::make_unique<PagerProgrammer>(bytes);
-    } catch (const std::system_error&) {
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    return -1;
+    lib.theProgrammer = PagerProgrammer::start(bytes);
+    return lib.theProgrammer ? -1 : 0;
 }
 
 KESTRIX_API int32_t closePagerProgrammer(void)

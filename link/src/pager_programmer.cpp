@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 namespace kestrix {
 namespace {
@@ -29,13 +28,24 @@ constexpr size_t kDataByte = 5;
 
 }  // namespace
 
+std::unique_ptr<PagerProgrammer> PagerProgrammer::start(const PathBytes& devicePath)
+{
+    std::unique_ptr<PagerProgrammer> programmer;
+    try {
+        programmer = std::make_unique<PagerProgrammer>(devicePath);
+        if (!programmer->stopEvent_.valid())
+            return nullptr;
+        programmer->thread_ = std::thread([p = programmer.get()] { p->run(); });
+    } catch (...) {
+        return nullptr;
+    }
+    return programmer;
+}
+
 PagerProgrammer::PagerProgrammer(const PathBytes& devicePath)
     : devicePath_(devicePath), stopEvent_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
-    if (!stopEvent_.valid())
-        throw std::system_error(errno, std::generic_category(), "eventfd");
     clearRequests();
-    thread_ = std::thread([this] { run(); });
 }
 
 PagerProgrammer::~PagerProgrammer()

@@ -14,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -24,8 +25,10 @@ inline constexpr size_t kImageSize = 256;
 
 class PagerProgrammer {
 public:
-    // Starts the worker; throws std::system_error when the stop signal or
-    // the thread cannot be created.
+    // Starts the worker; nullptr when the stop signal or the thread cannot
+    // be created.
+    static std::unique_ptr<PagerProgrammer> start(const PathBytes& devicePath);
+
     explicit PagerProgrammer(const PathBytes& devicePath);
     PagerProgrammer(const PagerProgrammer&) = delete;
     PagerProgrammer& operator=(const PagerProgrammer&) = delete;
