@@ -1,7 +1,7 @@
 #include "q3_codec.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
 #include "default_records.h"
 #include "synthesizer.h"
@@ -100,8 +100,9 @@ std::uint32_t get24(const std::uint8_t* in) {
     return in[0] | static_cast<std::uint32_t>(in[1]) << 8 | static_cast<std::uint32_t>(in[2]) << 16;
 }
 
-// Whole kHz of the first six digits plus a tenth of the seventh, each digit
-// taken as its character code - 48 as the pager software does.
+// Whole kHz of the first six digits plus a tenth of the seventh. Each digit
+// counts as its character code - 48, unchecked, so every text gets a
+// multiplier.
 double rawFrequencyKHz(const char* text) {
     double kHz = 0;
     for (std::size_t i : {0, 1, 2, 4, 5, 6}) {
