@@ -123,7 +123,7 @@ void Q6Q7Codec<Record>::encode(std::span<std::uint8_t, 256> destination) {
             put(r.backlightControl, 4, 2) | put(r.alertTime, 6, 2);
     m[12] = 0;
     m[13] = 0x80;
-    m[14] = put(r.lcdContrast, 0, 5) | put(1, 5, 2);
+    m[14] = put(r.lcdContrast, 0, 5) | put(3, 5, 2);
 
     for (std::size_t i = 0; i < std::size(caps); ++i) {
         const auto capcode = static_cast<std::uint32_t>(caps[i].capcode) & capcodeMask;
@@ -168,7 +168,7 @@ void Q6Q7Codec<Record>::encode(std::span<std::uint8_t, 256> destination) {
     m[59] = band.lowTenths;
     m[60] = band.highValue;
     m[61] = put(band.highTenths, 0, 4) | put(r.otaFlexibleOperation, 4) | put(r.handProgrammingDisabled, 5);
-    m[62] = put(r.spareNibble, 0, 4) | put(1, 4, 2) | put(r.otaEnCapCodeChange, 6) | put(1, 7);
+    m[62] = put(r.spareNibble, 0, 4) | put(3, 4, 2) | put(r.otaEnCapCodeChange, 6) | put(1, 7);
 
     const char* f = r.frequency;
     m[64] = put(nibble(f[0]), 4, 4) | put(nibble(f[1]), 0, 4);
