@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +80,13 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class RecordExports : public ::testing::Test {
 protected:
@@ -164,9 +173,10 @@ TEST_F(RecordExports, Q3RecordsTravelThroughTheImageAndLeaveDumps) {
     ASSERT_EQ(getQ3Contents(back.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
     EXPECT_EQ(back[0], 0x2A);
     EXPECT_EQ(std::memcmp(&back[30], "462.7500", 8), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "FromEEPROM.dmp"));
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "FromEEPROM.dmp"),
-              std::filesystem::file_size(dir.path() / "ToEEPROM.dmp"));
+    // The image read back is the one written, so both dumps show the same bytes.
+    const std::string from = fileText(dir.path() / "FromEEPROM.dmp");
+    EXPECT_EQ(from.rfind("00000000: 2A 00 80 09 ", 0), 0u) << from;
+    EXPECT_EQ(from, fileText(dir.path() / "ToEEPROM.dmp"));
 }
 
 TEST_F(RecordExports, UnwritableCurrentDirectoryCostsOnlyAMessage) {
