@@ -1,0 +1,369 @@
+#include "clsGeneralPage.h"
+
+#include "frmPagerTabbed.h"
+#include "CapcodeIncrement.h"
+
+#include "CapcodeRange.h"
+#include "FrequencyBands.h"
+#include "KeyFilters.h"
+#include "Language.h"
+#include "NumberText.h"
+#include "TextBytes.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
+{
+    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
+}
+
+// A capcode box's text as the whole number the window works with.
+double capcodeNumber(const QString& text)
+{
+    return roundHalfEven(valText(text));
+}
+
+int32_t toInt32(double value)
+{
+    if (!(value >= std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (value > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(value);
+}
+
+QString trimRight(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+QString wholeNumberText(double value)
+{
+    return QString::number(static_cast<long long>(value));
+}
+
+}  // namespace
+
+clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
+    : Frame1(context.tab, QStringLiteral("Frame1")),
+      lblCapcodeNumber(Frame1, q67(context.record.family(), "lblCapcodeNumber", "Label1")),
+      lblCapcodePrivate(Frame1, q67(context.record.family(), "lblCapcodePrivate", "Label75")),
+      lblCapcodeEnable(Frame1, q67(context.record.family(), "lblCapcodeEnable", "Label4")),
+      lblCapcodeCapcode(Frame1, q67(context.record.family(), "lblCapcodeCapcode", "Label2")),
+      lblCapcodeAutoIncrement(Frame1, q67(context.record.family(), "lblCapcodeAutoIncrement", "Label40")),
+      lblCapcodeFrame(Frame1, q67(context.record.family(), "lblCapcodeFrame", "Label3")),
+      chkCapcodeIsPrivate(Frame1, QStringLiteral("chkCapcodeIsPrivate"), capcodeRows),
+      chkEnCapcode(Frame1, QStringLiteral("chkEnCapcode"), capcodeRows),
+      txtCapcode(Frame1, QStringLiteral("txtCapcode"), capcodeRows),
+      ccinc(Frame1, QStringLiteral("ccinc"), capcodeRows),
+      lblFrame(Frame1, QStringLiteral("lblFrame"), capcodeRows),
+      Frame2(context.tab, QStringLiteral("Frame2")),
+      lblGeneralSerialNumber(Frame2, q67(context.record.family(), "lblGeneralSerialNumber", "Label14")),
+      txtSerialNo(Frame2, QStringLiteral("txtSerialNo")),
+      lblGeneralDontWriteSerialNumber(Frame2,
+                                      q67(context.record.family(), "lblGeneralDontWriteSerialNumber", "Label6")),
+      Label41(Frame2, QStringLiteral("Label41")),
+      SerNumKeep(Frame2, QString::fromLatin1(tabbedFamilyTraits(context.record.family()).keepSerialName)),
+      lblGeneralFrequency(Frame2, q67(context.record.family(), "lblGeneralFrequency", "Label15")),
+      txtFrequency(Frame2, QStringLiteral("txtFrequency")),
+      lblGeneralFrequencyBand(Frame2, q67(context.record.family(), "lblGeneralFrequencyBand", "Label18")),
+      lblFreqBand(Frame2, QStringLiteral("lblFreqBand")),
+      lblGeneralBaudRate(Frame2, q67(context.record.family(), "lblGeneralBaudRate", "Label16")),
+      cbBaud(Frame2, QStringLiteral("cbBaud")),
+      lblGeneralPocsagPolarity(Frame2, q67(context.record.family(), "lblGeneralPocsagPolarity", "Label17")),
+      cbPOCSAGPolarity(Frame2, QStringLiteral("cbPOCSAGPolarity")),
+      Frame24(context.tab, QStringLiteral("Frame24")),
+      StepCmd(Frame24, QStringLiteral("StepCmd")),
+      form_(&context.form),
+      record_(context.record)
+{
+    // The design: the capcode rows on the left, the pager options top right, the capcode
+    // management below them.
+    Frame1.setCaption(QStringLiteral("Capcodes "));
+    Frame1.setBounds(120, 120, 5100, 4440);
+    const struct {
+        tk::Label& label;
+        const char* caption;
+        int left;
+    } heads[] = {{lblCapcodeNumber, "Number", 120},          {lblCapcodePrivate, "Private", 780},
+                 {lblCapcodeEnable, "Enable", 1440},         {lblCapcodeCapcode, "Capcode", 2040},
+                 {lblCapcodeAutoIncrement, "Auto Increment", 3120}, {lblCapcodeFrame, "Frame", 4380}};
+    for (const auto& head : heads) {
+        head.label.setCaption(QString::fromLatin1(head.caption));
+        head.label.setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+        head.label.setBounds(head.left, 300, 1200, 255);
+    }
+    for (int i = 0; i < capcodeRows; ++i) {
+        const int top = 720 + 600 * i;
+        const QString number = QString::number(i + 1);
+        chkCapcodeIsPrivate[i].setCaption(number);
+        chkCapcodeIsPrivate[i].setToolTip(QStringLiteral("Make this capcode private"));
+        chkCapcodeIsPrivate[i].setBounds(240, top, 900, 315);
+        chkEnCapcode[i].setToolTip(QStringLiteral("Enable this capcode"));
+        chkEnCapcode[i].setBounds(1560, top, 255, 315);
+        txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode %1 (range 8 to 2097151)").arg(number));
+        txtCapcode[i].setBounds(2040, top, 960, 315);
+        ccinc[i].setToolTip(capcodeIncrementToolTip());
+        ccinc[i].setBounds(3120, top, 900, 315);
+        lblFrame[i].setCaption(QStringLiteral("X"));
+        lblFrame[i].setAlignment(tk::Alignment::Centre);
+        lblFrame[i].setBounds(4260, top + 60, 720, 255);
+    }
+
+    Frame2.setBounds(5340, 120, 3240, 3360);
+    lblGeneralSerialNumber.setCaption(QStringLiteral("Serial Number"));
+    lblGeneralSerialNumber.setBounds(120, 300, 1500, 255);
+    txtSerialNo.setMaxLength(10);
+    txtSerialNo.setToolTip(QStringLiteral("Set the pager's serial number"));
+    txtSerialNo.setBounds(1680, 240, 1440, 315);
+    lblGeneralDontWriteSerialNumber.setCaption(QStringLiteral("Don't write Serial Number"));
+    lblGeneralDontWriteSerialNumber.setBounds(120, 720, 2000, 255);
+    Label41.setCaption(QStringLiteral("(Keep existing)"));
+    Label41.setBounds(120, 960, 2000, 255);
+    SerNumKeep.setToolTip(QStringLiteral(
+        "If checked, the existing serial number in the pager will be maintained after a write operation."));
+    SerNumKeep.setBounds(2280, 780, 255, 315);
+    lblGeneralFrequency.setCaption(QStringLiteral("Frequency"));
+    lblGeneralFrequency.setBounds(120, 1440, 1500, 255);
+    txtFrequency.setMask(QStringLiteral("###.####"));
+    txtFrequency.setPromptChar(QLatin1Char('_'));
+    txtFrequency.setMaxLength(8);
+    txtFrequency.setBounds(1680, 1380, 1440, 315);
+    lblGeneralFrequencyBand.setCaption(QStringLiteral("Frequency Band "));
+    lblGeneralFrequencyBand.setToolTip(QStringLiteral("Indicates the band that the selected frequency belongs in"));
+    lblGeneralFrequencyBand.setBounds(120, 1920, 1500, 255);
+    lblFreqBand.setCaption(QStringLiteral("X - X"));
+    lblFreqBand.setBounds(1680, 1920, 1500, 255);
+    lblGeneralBaudRate.setCaption(QStringLiteral("Baud Rate"));
+    lblGeneralBaudRate.setBounds(120, 2400, 1500, 255);
+    cbBaud.setToolTip(QStringLiteral("Set the communications speed of the pager"));
+    cbBaud.setBounds(1680, 2340, 1440, 315);
+    lblGeneralPocsagPolarity.setCaption(QStringLiteral("POCSAG Polarity"));
+    lblGeneralPocsagPolarity.setBounds(120, 2880, 1500, 255);
+    cbPOCSAGPolarity.setToolTip(QStringLiteral("Determing the polarity of the POCSAG signal"));
+    cbPOCSAGPolarity.setBounds(1680, 2820, 1440, 315);
+
+    Frame24.setCaption(QStringLiteral("Capcode Management"));
+    Frame24.setBounds(5340, 3600, 3240, 960);
+    StepCmd.setCaption(QStringLiteral("Manually Increment"));
+    StepCmd.setToolTip(QStringLiteral("Click  to manually increment the capcodes as set by the Auto increment "
+                                      "settings against each capcode."));
+    StepCmd.setBounds(480, 360, 2280, 435);
+}
+
+int clsTabbedGeneralPage::baudCodeToIndex(int code)
+{
+    switch (code) {
+    case 1: return 2;
+    case 2: return 0;
+    case 3: return 1;
+    default: return 0;
+    }
+}
+
+int clsTabbedGeneralPage::baudIndexToCode(int index)
+{
+    switch (index) {
+    case 0: return 2;
+    case 1: return 3;
+    case 2: return 1;
+    default: return 0;
+    }
+}
+
+void clsTabbedGeneralPage::chkEnCapcodeClick(int16_t& index, bool enable)
+{
+    txtCapcode[index].setEnabled(enable);
+    lblFrame[index].setEnabled(enable);
+    chkCapcodeIsPrivate[index].setEnabled(enable);
+}
+
+void clsTabbedGeneralPage::txtCapcodeKeyPress(int16_t& /*index*/, int& keyAscii)
+{
+    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
+        keyAscii = 0;
+}
+
+void clsTabbedGeneralPage::txtCapcodeChange(int16_t& index)
+{
+    const QString text = txtCapcode[index].text();
+    if (text.isEmpty()) {
+        lblFrame[index].setCaption(QStringLiteral("invalid"));
+    } else {
+        const auto value = static_cast<long long>(capcodeNumber(text));
+        lblFrame[index].setCaption(QString::number(value % 8));
+    }
+
+    if (incrementPending != -1)
+        return;
+    for (int r = 0; r < capcodeRows; ++r) {
+        incrementPending = 0;
+        if (chkEnCapcode[r].value() != 1)
+            continue;
+        if (const int step = capcodeIncrementStep(capcodeIncrementModes[static_cast<std::size_t>(r)]); step != 0)
+            incrementCapcode(r, step);
+    }
+}
+
+void clsTabbedGeneralPage::txtCapcodeValidate(int16_t& index, bool& cancel)
+{
+    const QString text = txtCapcode[index].text();
+    if (text.isEmpty()) {
+        cancel = true;
+        return;
+    }
+    if (!checkCapcodeRange(text))
+        cancel = true;
+}
+
+void clsTabbedGeneralPage::txtFrequencyChange(const QString& frequency)
+{
+    lblFreqBand.setCaption(getFrequencyBandText(getFrequencyBand(frequency)));
+}
+
+void clsTabbedGeneralPage::txtFrequencyKeyPress(int& keyAscii)
+{
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), txtFrequency.text()))
+        keyAscii = 0;
+}
+
+QString clsTabbedGeneralPage::txtFrequencyLostFocus(const QString& frequency, const QString& prompt)
+{
+    return replaceCharWithZero(frequency, prompt);
+}
+
+void clsTabbedGeneralPage::loadcbIncrementcontrol()
+{
+    const bool keepModes = tabbedFamilyTraits(record_.family()).fillKeepsIncrementModes;
+    for (int row = 0; row < capcodeRows; ++row) {
+        auto& list = ccinc[row];
+        fillIncrementList(list);
+        // The selection runs the list's click, so the modes follow what the lists show.
+        pagehelp::showListIndex(list, keepModes ? capcodeIncrementModes[static_cast<std::size_t>(row)] : 0);
+        if (chkEnCapcode[row].value() == 0)
+            list.setEnabled(false);
+    }
+}
+
+void clsTabbedGeneralPage::load(frmPagerTabbed& form)
+{
+    form_ = &form;
+    for (const char* item : {"512bps", "1200bps", "2400bps"})
+        cbBaud.addItem(QString::fromLatin1(item));
+    for (const char* item : {"Inverted", "Standard"})
+        cbPOCSAGPolarity.addItem(QString::fromLatin1(item));
+    loadcbIncrementcontrol();
+}
+
+void clsTabbedGeneralPage::setCaptions()
+{
+    form_->setTabCaption(PageId::General, getLanguageText(14));
+    Frame1.setCaption(getLanguageText(15));
+    lblCapcodeNumber.setCaption(getLanguageText(16));
+    lblCapcodePrivate.setCaption(getLanguageText(17));
+    lblCapcodeEnable.setCaption(getLanguageText(18));
+    lblCapcodeCapcode.setCaption(getLanguageText(19));
+    lblCapcodeAutoIncrement.setCaption(getLanguageText(20));
+    lblCapcodeFrame.setCaption(getLanguageText(21));
+    lblGeneralSerialNumber.setCaption(getLanguageText(22));
+    lblGeneralDontWriteSerialNumber.setCaption(getLanguageText(23));
+    lblGeneralFrequency.setCaption(getLanguageText(24));
+    lblGeneralFrequencyBand.setCaption(getLanguageText(25));
+    lblGeneralBaudRate.setCaption(getLanguageText(26));
+    lblGeneralPocsagPolarity.setCaption(getLanguageText(27));
+    Frame24.setCaption(getLanguageText(28));
+    StepCmd.setCaption(getLanguageText(29));
+}
+
+void clsTabbedGeneralPage::update()
+{
+    if (record_.family() == TabbedFamily::Q6)
+        tk::attempt([&] { setCaptions(); });
+    record_.visit([&](auto& r) {
+        tk::attempt([&] { txtSerialNo.setText(trimRight(pagehelp::fieldText(r.serialNo))); });
+        tk::attempt([&] { txtFrequency.setText(pagehelp::fieldText(r.frequency)); });
+        tk::attempt([&] { pagehelp::showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
+        tk::attempt([&] { pagehelp::showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
+    });
+    for (int i = 0; i < capcodeRows; ++i)
+        showCapcode(i);
+    tk::attempt([&] { lblFreqBand.setCaption(getFrequencyBandText(getFrequencyBand(txtFrequency.text()))); });
+}
+
+void clsTabbedGeneralPage::showCapcode(int row)
+{
+    const kestrix::CapcodeEntry& entry = record_.capcode(row);
+    tk::attempt([&] { chkEnCapcode[row].setValue(entry.enabled); });
+    tk::attempt([&] { chkCapcodeIsPrivate[row].setValue(entry.isPrivate); });
+    tk::attempt([&] { chkCapcodeIsPrivate[row].setEnabled(chkEnCapcode[row].value() != 0); });
+    tk::attempt([&] { txtCapcode[row].setText(QString::number(entry.capcode)); });
+    tk::attempt([&] { txtCapcode[row].setEnabled(chkEnCapcode[row].value() != 0); });
+    tk::attempt([&] { lblFrame[row].setCaption(QString::number(entry.capcode % 8)); });
+}
+
+void clsTabbedGeneralPage::save()
+{
+    record_.visit([&](auto& r) {
+        pagehelp::storeFieldText(txtSerialNo.text(), r.serialNo);
+        pagehelp::storeFieldText(txtFrequency.text(), r.frequency);
+        // A list without a selection keeps the record's code.
+        if (cbBaud.listIndex() >= 0)
+            r.baud = static_cast<uint8_t>(baudIndexToCode(cbBaud.listIndex()));
+        if (cbPOCSAGPolarity.listIndex() >= 0)
+            r.pocsagPolarity = static_cast<uint8_t>(pagehelp::clamp(cbPOCSAGPolarity.listIndex(), 0, 1));
+    });
+    for (int i = 0; i < capcodeRows; ++i)
+        storeCapcode(i);
+}
+
+void clsTabbedGeneralPage::storeCapcode(int row)
+{
+    kestrix::CapcodeEntry& entry = record_.capcode(row);
+    entry.capcode = toInt32(capcodeNumber(txtCapcode[row].text()));
+    entry.enabled = static_cast<uint8_t>(chkEnCapcode[row].value());
+    entry.isPrivate = static_cast<uint8_t>(chkCapcodeIsPrivate[row].value());
+}
+
+void clsTabbedGeneralPage::incrementCapcode(int row, int step)
+{
+    auto& box = txtCapcode[row];
+    const QString previous = box.text();
+    box.setText(wholeNumberText(capcodeNumber(previous) + step));
+    const double value = capcodeNumber(box.text());
+    if (isCapcodeInRange(static_cast<int64_t>(value)))
+        storeCapcode(row);
+    else
+        showCapcodeRangeMessage(row, previous);
+}
+
+void clsTabbedGeneralPage::showCapcodeRangeMessage(int row, const QString& previousText)
+{
+    // Only the box goes back: the row's other unsaved edits stay.
+    txtCapcode[row].setText(previousText);
+    ::showCapcodeRangeMessage(row, CapcodeRangeWording::keepingOldValue);
+}
+
+void clsTabbedGeneralPage::dump()
+{
+    auto& printer = tk::printer();
+    record_.visit([&](auto& r) {
+        printer.print("Serial #", tk::zone, valText(pagehelp::fieldText(r.serialNo)));
+        printer.print("Frequency", tk::zone, valText(pagehelp::fieldText(r.frequency)));
+        printer.print("Baud Rate", tk::zone, r.baud == 2 ? "512bps" : (r.baud == 3 ? "1200bps" : "2400bps"));
+        printer.print("Pocsag Pol.", tk::zone, r.pocsagPolarity == 0 ? "Inverted" : "Standard");
+        printer.print();
+        for (int n = 1; n <= capcodeRows; ++n) {
+            const kestrix::CapcodeEntry& entry = r.capcodes[n - 1];
+            printer.print(tk::PrintLine() << "Capcode" << n << tk::zone << static_cast<int>(entry.capcode));
+            printer.print("Status", tk::zone, entry.enabled == 1 ? "Enabled" : "Disabled");
+            printer.print("Private", tk::zone, entry.isPrivate == 1 ? "Yes" : "No");
+            printer.print();
+        }
+    });
+}

@@ -1,0 +1,140 @@
+// The tabbed editor window of the Q6 and Q7 pagers: one implementation for
+// frmPager5360 and frmPagerQ7.
+//
+// It opens in the simple view (the capcode control) and switches, one way, to
+// the full view of thirteen tabs when the control raises AdvancedOK. Each tab is
+// a page object (tabbedPage.h) that the window creates on first use and drives
+// in pageOrder; the window relays the tabs' control events to the pages and keeps
+// the controls that depend on other tabs in step.
+#pragma once
+
+#include "tabbedFamily.h"
+#include "tabbedPage.h"
+
+#include "simpleCapcodeControl.h"
+#include "toolkit.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class clsTabbedGeneralPage;
+
+class frmPagerTabbed {
+public:
+    // `form` is the editor window the view lies in; `registry` names the page classes
+    // (tests pass their own).
+    frmPagerTabbed(tk::Form& form, TabbedRecord record,
+                   std::span<const PageRegistration> registry = tabbedPageRegistry());
+    ~frmPagerTabbed();
+    frmPagerTabbed(const frmPagerTabbed&) = delete;
+    frmPagerTabbed& operator=(const frmPagerTabbed&) = delete;
+
+    TabbedFamily family() const { return record_.family(); }
+    const TabbedFamilyTraits& traits() const { return traits_; }
+    TabbedRecord record() const { return record_; }
+    tk::Form& form() const { return form_; }
+
+    // ---- What the editor frame calls ----------------------------------------------------
+    // Record to the current view, and back.
+    void showRecord();
+    void collectRecord();
+    // The simple view: record to the capcode control, and back.
+    void loadCapcodeControl();
+    void readCapcodeControl();
+    // The report after the printer dialog: the header line, each page's lines in
+    // pageOrder and a last empty line. Pages print on tk::printer(), which `printer` is.
+    void printPagerDetails(tk::Printer& printer);
+    // Before Write and Save in the full view: the enabled capcodes and the frequency, each
+    // with its message; the box that failed gets the focus.
+    bool validateView();
+    // The step after a verified write: the full view increments its own boxes, the simple
+    // view lets the capcode control do it.
+    void incrementAfterWrite();
+    // The serial box and the keep-serial box (both on the General tab).
+    tk::TextBox& serialBox();
+    tk::CheckBox& keepSerialBox();
+    bool fullView() const;
+
+    // ---- What the pages use -------------------------------------------------------------
+    // The page of a tab, created (its controls built) when it does not exist yet; nullptr
+    // when no page class is registered for it.
+    clsTabbedPage* page(PageId id);
+    clsTabbedPage* existingPage(PageId id) const;
+    // The General page always exists in a working window.
+    clsTabbedGeneralPage& generalPage();
+    // The page as one of the operation interfaces, or nullptr.
+    template <class Operations>
+    Operations* pageAs(PageId id)
+    {
+        return dynamic_cast<Operations*>(page(id));
+    }
+    void setTabCaption(PageId id, const QString& caption);
+    QWidget* tabPage(PageId id) const;
+
+    // ---- Controls --------------------------------------------------------------------------
+    tk::TabControl SSTab1;
+    simpleCapcodeControl simpleCapcodeControl1;
+
+    // ---- Event procedures (public so tests can drive them) ------------------------------
+    void simpleCapcodeControl1_AdvancedOK();
+    void StepCmd_Click();
+    void ccinc_Click(int16_t index);
+    void txtCapcode_Change(int16_t index);
+    void txtCapcode_KeyPress(int16_t index, int& keyAscii);
+    void txtCapcode_Validate(int16_t index, bool& cancel);
+    void frequencyValidate(bool& cancel);
+    void frequencyChange();
+    void frequencyKeyPress(int& keyAscii);
+    void frequencyLostFocus();
+    void txtUserPgmPassword_KeyPress(int& keyAscii);
+
+    // The dependency handlers.
+    void cbBaud_Click();
+    void cbSelectLanguage_Click();
+    void cbVisibleAlertMode_Click();
+    void chkAllTime_Click();
+    void chkEnDuplicateCheck_Click();
+    void chkEnOutOfRange_Click();
+    void chkEnReminder_Click();
+    void chkLowBatteryAlarmEnable_Click();
+    void chkEnableHandProgramming_Click();
+    void chkEnUserPgm_Click();
+    void ckToneOnlyTextReplacement_Click();
+    void chkOTAFlexibleOperation_Click();
+    void chkEnableTextDisplay_Click();
+    void cbBacklightControl_Click();
+    void chkCapcodeIsPrivate_Click(int16_t index);
+    void chkEnCapcode_Click(int16_t index);
+
+    void showAllPages();
+    void pagesLoad();
+    void pagesUpdate();
+    void pagesSave();
+    void syncDependentControls();
+
+    // The capcode control's copies of the six rows.
+    std::array<int16_t, 6> capcodeEnables{};
+    std::array<int32_t, 6> capcodeValues{};
+
+private:
+    void wireGeneralPage(clsTabbedGeneralPage& page);
+    void wireTriggers();
+    template <class T>
+    T* control(const QString& name) const
+    {
+        return tk::find<T>(SSTab1.widget(), name);
+    }
+
+    tk::Form& form_;
+    TabbedRecord record_;
+    const TabbedFamilyTraits& traits_;
+    std::span<const PageRegistration> registry_;
+    std::array<std::unique_ptr<clsTabbedPage>, tabbedPageCount> pages_;
+    std::array<bool, tabbedPageCount> loaded_{};
+    std::vector<QString> wiredTriggers_;
+    bool generalWired_ = false;
+};

@@ -1,0 +1,84 @@
+#include "tabbedPage.h"
+
+#include "TextBytes.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PageInfo {
+    PageId page;
+    int tab;
+    const char* name;
+    const char* caption;
+};
+
+// Indexed by PageId.
+constexpr PageInfo pageInfo[tabbedPageCount] = {
+    {PageId::General, 0, "General", "General"},
+    {PageId::Display, 1, "Display", "Display"},
+    {PageId::Alerting, 2, "Alerting", "Alerting"},
+    {PageId::Misc, 3, "Misc", "Misc"},
+    {PageId::OutOfRange, 7, "OutOfRange", "Out Of Range"},
+    {PageId::Duplicates, 5, "Duplicates", "Duplicate Messages"},
+    {PageId::Reminders, 4, "Reminders", "Reminders"},
+    {PageId::HandProgramming, 9, "HandProgramming", "Hand Program"},
+    {PageId::OverTheAir, 8, "OverTheAir", "Over The Air"},
+    {PageId::Folders, 6, "Folders", "Folders"},
+    {PageId::Tones, 11, "Tones", "Tones"},
+    {PageId::Names, 12, "Names", "Names"},
+    {PageId::Hidden, 10, "Hidden", "Hidden"},
+};
+
+const PageInfo& info(PageId page)
+{
+    return pageInfo[static_cast<int>(page)];
+}
+
+}  // namespace
+
+int tabIndexOf(PageId page)
+{
+    return info(page).tab;
+}
+
+PageId pageAtTab(int tab)
+{
+    const auto* found = std::find_if(std::begin(pageInfo), std::end(pageInfo),
+                                     [tab](const PageInfo& p) { return p.tab == tab; });
+    return found == std::end(pageInfo) ? PageId::General : found->page;
+}
+
+QString designTabCaption(PageId page)
+{
+    return QString::fromLatin1(info(page).caption);
+}
+
+const char* pageName(PageId page)
+{
+    return info(page).name;
+}
+
+namespace pagehelp {
+
+void showListIndex(tk::ListControl& list, int index)
+{
+    if (index >= 0 && index < list.listCount())
+        list.setListIndex(index);
+    else
+        list.setListIndex(-1);
+}
+
+QString fieldText(std::span<const char> field)
+{
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return byteArrayToString(field.first(static_cast<std::size_t>(end - field.begin())));
+}
+
+void storeFieldText(const QString& text, std::span<char> field)
+{
+    QString copy = text;
+    stringToByteArray(copy, field);
+}
+
+}  // namespace pagehelp

@@ -1,0 +1,160 @@
+// The page protocol of the tabbed Q6/Q7 editor window: one page object per tab,
+// driven by the window in pageOrder.
+//
+// A page builds its tab's controls when it is created (the design), then gets
+// load (fill its lists), update (record to controls), save (controls to record)
+// and dump (its report lines, from the record alone). Adding a page is one
+// class and one line in tabbedPageRegistry() (tabbedPages.cpp).
+#pragma once
+
+#include "tabbedRecord.h"
+
+#include "toolkit.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class frmPagerTabbed;
+
+enum class PageId : int {
+    General,
+    Display,
+    Alerting,
+    Misc,
+    OutOfRange,
+    Duplicates,
+    Reminders,
+    HandProgramming,
+    OverTheAir,
+    Folders,
+    Tones,
+    Names,
+    Hidden
+};
+
+inline constexpr int tabbedPageCount = 13;
+
+// The order in which the window runs every page operation.
+inline constexpr std::array<PageId, tabbedPageCount> pageOrder{
+    PageId::General,   PageId::Display,    PageId::Alerting, PageId::Misc,
+    PageId::OutOfRange, PageId::Duplicates, PageId::Reminders, PageId::HandProgramming,
+    PageId::OverTheAir, PageId::Folders,   PageId::Tones,    PageId::Names,
+    PageId::Hidden};
+
+// The tab of SSTab1 that shows a page; the tab order is not pageOrder.
+int tabIndexOf(PageId page);
+PageId pageAtTab(int tab);
+// The tab's design caption ("General", "Duplicate Messages" ...).
+QString designTabCaption(PageId page);
+// The page's name as pageOrder lists it ("General", "OutOfRange" ...).
+const char* pageName(PageId page);
+
+class clsTabbedPage {
+public:
+    virtual ~clsTabbedPage() = default;
+    clsTabbedPage(const clsTabbedPage&) = delete;
+    clsTabbedPage& operator=(const clsTabbedPage&) = delete;
+
+    // Keeps the window and fills the tab's lists; runs once, at the switch to the full view.
+    virtual void load(frmPagerTabbed& form) = 0;
+    // Record to the tab's controls.
+    virtual void update() = 0;
+    // The tab's controls to the record.
+    virtual void save() = 0;
+    // Prints the tab's report lines on tk::printer(), from the record only: printing in
+    // the simple view dumps pages that never ran load.
+    virtual void dump() = 0;
+
+protected:
+    clsTabbedPage() = default;
+};
+
+// Operations of particular pages that the window calls; a page offers them by also
+// deriving from the interface. While such a page does not exist the call does nothing.
+class AlertingPageOperations {
+public:
+    virtual ~AlertingPageOperations() = default;
+    virtual void updateAlertTimeControl(int16_t newOption) = 0;
+    virtual void loadAlertTimeControl() = 0;
+    virtual void alertingPageToneOnlyTextReplacement(bool enable) = 0;
+};
+
+class MiscPageOperations {
+public:
+    virtual ~MiscPageOperations() = default;
+    virtual int16_t getBacklightOptionValue(int16_t idx) = 0;
+};
+
+class OverTheAirPageOperations {
+public:
+    virtual ~OverTheAirPageOperations() = default;
+    virtual void enableFlexibleOperation(bool enable) = 0;
+};
+
+class HandProgrammingPageOperations {
+public:
+    virtual ~HandProgrammingPageOperations() = default;
+    virtual void txtUserPgmPasswordKeyPress(int& keyAscii) = 0;
+    virtual void enableHandProgramming(bool enable) = 0;
+    virtual void enableUserProgramPassword(bool enable) = 0;
+};
+
+class NamesPageOperations {
+public:
+    virtual ~NamesPageOperations() = default;
+    virtual void enableText(bool enable) = 0;
+};
+
+class TonesPageOperations {
+public:
+    virtual ~TonesPageOperations() = default;
+    virtual void tonesUpdateEnable(int16_t idx, bool enable) = 0;
+};
+
+// What a page gets when it is created: its window, its family's record and the tab page
+// its controls go on.
+struct PageContext {
+    frmPagerTabbed& form;
+    TabbedRecord record;
+    QWidget* tab;
+};
+
+using PageFactory = std::unique_ptr<clsTabbedPage> (*)(const PageContext& context);
+
+struct PageRegistration {
+    PageId page;
+    PageFactory create;
+};
+
+template <class Page>
+std::unique_ptr<clsTabbedPage> createPage(const PageContext& context)
+{
+    return std::make_unique<Page>(context);
+}
+
+// The pages that exist, one line each; a tab without a line stays empty.
+std::span<const PageRegistration> tabbedPageRegistry();
+
+// Helpers for the pages' record-to-controls and controls-to-record statements.
+namespace pagehelp {
+
+// Selects `index`, or leaves the list without a selection when the list cannot show it, so
+// that a later save cannot store another record's code.
+void showListIndex(tk::ListControl& list, int index);
+
+// Text from a record field: the characters up to the first NUL.
+QString fieldText(std::span<const char> field);
+
+// Stores text into a record field, cut to its width and blank-padded.
+void storeFieldText(const QString& text, std::span<char> field);
+
+inline int clamp(int value, int low, int high)
+{
+    return value < low ? low : (value > high ? high : value);
+}
+
+}  // namespace pagehelp
