@@ -45,6 +45,11 @@ struct DescriptorCase {
     std::optional<ReportLengths> expected;
 };
 
+void PrintTo(const DescriptorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DescriptorTest : public ::testing::TestWithParam<DescriptorCase> {};
 
 TEST_P(DescriptorTest, LengthsCountDataBytesPlusTheIdByte)

@@ -214,6 +214,11 @@ struct WrongEcho {
     int echoedAddress;
 };
 
+void PrintTo(const WrongEcho& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class WrongEchoTest : public LinkTest, public ::testing::WithParamInterface<WrongEcho> {};
 
 TEST_P(WrongEchoTest, ReplyWithAnotherAddressIsIgnoredAndTheTransferRestarts)
