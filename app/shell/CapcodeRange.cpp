@@ -1,7 +1,8 @@
 #include "CapcodeRange.h"
 
-#include "HelperMessage.h"
 #include "NumberText.h"
+
+#include "toolkit.h"
 
 bool checkCapcodeRange(const QString& capcode)
 {
@@ -9,7 +10,7 @@ bool checkCapcodeRange(const QString& capcode)
     if (value && *value >= lowestCapcode && *value <= highestCapcode) {
         return true;
     }
-    showHelperMessage(QStringLiteral("CapCode value must be between ") + QString::number(lowestCapcode)
+    tk::msgBox(QStringLiteral("CapCode value must be between ") + QString::number(lowestCapcode)
                       + QStringLiteral(" and ") + QString::number(highestCapcode));
     return false;
 }

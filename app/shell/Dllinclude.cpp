@@ -1,6 +1,6 @@
 #include "Dllinclude.h"
 
-#include "HelperMessage.h"
+#include "toolkit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -53,8 +53,8 @@ void defaultEndApplication()
     if (app == nullptr) {
         std::exit(EXIT_FAILURE);
     }
-    // Leaves the loops that run now, and the main loop if it has not started yet.
-    QCoreApplication::exit(EXIT_FAILURE);
+    // Queued, so that it also ends a main loop that has not started yet; once
+    // it runs, every running loop (modal ones too) is left.
     QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
 }
 
@@ -69,7 +69,8 @@ QString lastLoaderError()
 // must see the failure and return at once.
 void reportFailure(const QString& message)
 {
-    showHelperMessage(message + QStringLiteral("\n\nThe application will now close."));
+    tk::msgBox(message + QStringLiteral("\n\nThe application will now close."), tk::MsgButtons::Ok,
+               tk::MsgIcon::Critical);
     std::function<void()> end;
     {
         std::lock_guard lock(binding().guard);

@@ -68,9 +68,10 @@ Result getQ7Contents(void* record, int32_t length);
 Result getQ7Default(void* record, int32_t length);
 Result setQ7Contents(const void* record, int32_t length);
 
-// What ends the application after a binding failure. The default leaves
-// every running event loop with exit code 1 (also one started later), or
-// exits the process when there is no application object.
+// What ends the application after a binding failure. The default posts an
+// exit with code 1 to the application's event loop (so it also ends a main
+// loop that has not started yet), or exits the process when there is no
+// application object.
 void setEndApplication(std::function<void()> end);
 
 // For tests: forgets every binding, unloads the library and loads the given

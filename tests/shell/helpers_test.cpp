@@ -1,6 +1,5 @@
 #include "CapcodeRange.h"
 #include "FrequencyBands.h"
-#include "HelperMessage.h"
 #include "KeyFilters.h"
 #include "NumberText.h"
 #include "RecordLengths.h"
@@ -8,6 +7,7 @@
 #include "SynthesizerGrid.h"
 #include "TextBytes.h"
 #include "VersionInfo.h"
+#include "gui_test.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -30,20 +30,6 @@ static void PrintTo(const QString& text, std::ostream* out)
 #include <string>
 
 namespace {
-
-// Collects the helpers' message boxes for the length of a test.
-class CapturedMessages {
-public:
-    CapturedMessages()
-    {
-        setHelperMessageSink([this](const QString& text) { texts.append(text); });
-    }
-    ~CapturedMessages() { setHelperMessageSink({}); }
-    CapturedMessages(const CapturedMessages&) = delete;
-    CapturedMessages& operator=(const CapturedMessages&) = delete;
-
-    QStringList texts;
-};
 
 TEST(RecordLengths, MatchTheLibraryRecords)
 {
@@ -212,9 +198,13 @@ TEST(CapcodeRange, AcceptsEightTo2097151AndReportsEverythingElse)
     };
     for (const auto& [text, inRange] : cases) {
         SCOPED_TRACE(text);
-        CapturedMessages messages;
+        tk::testing::MessageBoxes boxes;
         EXPECT_EQ(checkCapcodeRange(QString::fromLatin1(text)), inRange);
-        EXPECT_EQ(messages.texts, inRange ? QStringList() : QStringList{message});
+        EXPECT_EQ(boxes.prompts(), inRange ? QStringList() : QStringList{message});
+        for (const auto& box : boxes.shown()) {
+            EXPECT_EQ(box.buttons, tk::MsgButtons::Ok);
+            EXPECT_EQ(box.title, tk::appTitle());
+        }
     }
 }
 

@@ -1,8 +1,0 @@
-#include "HelperMessage.h"
-
-#include <QMessageBox>
-
-void showHelperMessage(const QString& text)
-{
-    QMessageBox::information(nullptr, QString(), text);
-}
