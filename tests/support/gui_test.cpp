@@ -18,12 +18,14 @@ MessageBoxes::MessageBoxes()
         shown_.push_back(r);
         if (whileShown)
             whileShown(r);
+        if (r.buttons == MsgButtons::Ok)
+            return MsgResult::Ok;
         if (!answers_.empty()) {
             const MsgResult a = answers_.front();
             answers_.pop_front();
             return a;
         }
-        return r.buttons == MsgButtons::YesNo ? yesNoDefault_ : MsgResult::Ok;
+        return yesNoDefault_;
     });
 }
 
@@ -185,7 +187,6 @@ bool showAndActivate(QWidget& window)
     else
         window.show();
     window.activateWindow();
-    window.raise();
     return QTest::qWaitForWindowActive(&window, 5000);
 }
 

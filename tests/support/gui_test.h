@@ -20,8 +20,8 @@
 
 namespace tk::testing {
 
-// Records every message box and answers it: from the queue of answers first, then with the
-// default answer (Ok for OK boxes, `yesNoDefault` for Yes/No boxes).
+// Records every message box and answers it: OK boxes with Ok; Yes/No boxes from the queue
+// of answers first, then with the Yes/No default (Yes unless set).
 class MessageBoxes {
 public:
     MessageBoxes();

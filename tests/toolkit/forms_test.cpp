@@ -1,0 +1,129 @@
+// Windows: loading, modal show, unload events, message box titles, version, command line.
+#include "gui_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+class EventWindow : public tk::Form {
+public:
+    EventWindow() : tk::Form(QStringLiteral("frmEvents")) {}
+    QStringList events;
+    bool refuseClose = false;
+
+protected:
+    void Form_Load() override { events << QStringLiteral("load"); }
+    void Form_QueryUnload(bool& cancel, tk::UnloadMode mode) override
+    {
+        events << QStringLiteral("query %1").arg(static_cast<int>(mode));
+        cancel = refuseClose;
+    }
+    void Form_Unload(bool&) override { events << QStringLiteral("unload"); }
+};
+
+TEST(Forms, LoadOnFirstUseThenModalUntilClosed)
+{
+    tk::testing::ModalWindows modals;
+    EventWindow w;
+    EXPECT_FALSE(w.loaded());
+    w.setCaption(QStringLiteral("Dravimo Programmer"));  // first use loads the window
+    EXPECT_EQ(w.events, QStringList({"load"}));
+    modals.onShown = [](tk::Form& f) { EXPECT_TRUE(f.isVisible()); };
+    w.showModal();
+    EXPECT_EQ(modals.captions(), QStringList({"Dravimo Programmer"}));
+    EXPECT_EQ(w.events, QStringList({"load", "query 1", "unload"}));
+    EXPECT_TRUE(w.unloaded());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(Forms, QueryUnloadCanRefuseAndCloseButtonRunsTheEvents)
+{
+    EventWindow w;
+    w.show();
+    w.refuseClose = true;
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    w.refuseClose = false;
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(w.events, QStringList({"load", "query 0", "query 0", "unload"}));
+}
+
+TEST(Forms, EnterAndEscapePressNoButtonUnlessSet)
+{
+    EventWindow w;
+    tk::Button btnOK(&w, QStringLiteral("btnOK"));
+    int pressed = 0;
+    btnOK.onClick = [&] { ++pressed; };
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(w.isVisible());
+    w.setDefaultButton(&btnOK);
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST(MessageBoxes, DefaultTitleIsTheApplicationTitle)
+{
+    tk::testing::MessageBoxes boxes;
+    boxes.answer(tk::MsgResult::No);
+    tk::setAppTitle(QStringLiteral("Velmoran"));
+    tk::msgBox(QStringLiteral("Pager write failed"), tk::MsgButtons::Ok, tk::MsgIcon::Information);
+    const auto r = tk::msgBox(QStringLiteral("File was created with an older version, continue loading?"),
+                              tk::MsgButtons::YesNo, tk::MsgIcon::Question, QStringLiteral("Load"));
+    tk::setAppTitle(QString());
+    EXPECT_EQ(r, tk::MsgResult::No);
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Velmoran"));
+    EXPECT_EQ(boxes.shown()[0].icon, tk::MsgIcon::Information);
+    EXPECT_EQ(boxes.shown()[1].title, QStringLiteral("Load"));
+    EXPECT_EQ(boxes.shown()[1].buttons, tk::MsgButtons::YesNo);
+}
+
+TEST(Services, VersionAndCommandLine)
+{
+    const tk::Version v = tk::appVersion();
+    EXPECT_EQ(v.major, 1);
+    EXPECT_EQ(v.minor, 5);
+    EXPECT_EQ(v.revision, 0);
+
+    const char* argv[] = {"velmoran", "/hidden", "a b"};
+    tk::captureCommandLine(3, argv);
+    EXPECT_EQ(tk::commandLine(), QStringLiteral("/hidden \"a b\""));
+    tk::setCommandLine({});
+    EXPECT_EQ(tk::commandLine(), QString());
+}
+
+TEST(Services, FileDialogOutcomes)
+{
+    tk::testing::FileDialogs files;
+    tk::CommonDialog dlg;
+    dlg.setFilter(QStringLiteral("Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*"));
+    dlg.setFilterIndex(1);
+    dlg.setFileName(QStringLiteral("last.dat"));
+    files.choose(QStringLiteral("/tmp/q4.dat"));
+    files.cancel();
+    files.cancel();
+    EXPECT_EQ(dlg.showSave(), tk::DialogResult::Accepted);
+    EXPECT_EQ(dlg.fileName(), QStringLiteral("/tmp/q4.dat"));
+    EXPECT_EQ(dlg.showOpen(), tk::DialogResult::Cancelled);
+    EXPECT_EQ(dlg.fileName(), QStringLiteral("/tmp/q4.dat"));
+    dlg.setCancelError(true);
+    try {
+        (void)dlg.showOpen();
+        ADD_FAILURE() << "cancel raised no error";
+    } catch (const tk::Error& e) {
+        EXPECT_EQ(e.number(), tk::err::cancel);
+    }
+    ASSERT_EQ(files.requests().size(), 3u);
+    EXPECT_EQ(files.requests()[0].kind, tk::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("last.dat"));
+    EXPECT_EQ(files.requests()[1].fileName, QStringLiteral("/tmp/q4.dat"));
+}
+
+}  // namespace
