@@ -1,0 +1,155 @@
+#include "clsQ4MainPage.h"
+
+#include "EditorFrame.h"
+#include "EditorRecords.h"
+#include "ShellHelpers.h"
+#include "frmPagerQ4.h"
+
+#include <cmath>
+
+namespace {
+
+kestrix::Q4Record& record()
+{
+    return Q4Globals::record;
+}
+
+// A box's text as a whole number, as the frame labels read it.
+int64_t boxNumber(const tk::TextBox& box)
+{
+    return static_cast<int64_t>(roundHalfEven(valText(box.text())));
+}
+
+// A list position as a record code; no selection keeps the record's byte.
+void storeListIndex(const tk::ListControl& list, uint8_t& code)
+{
+    if (list.listIndex() >= 0)
+        code = static_cast<uint8_t>(list.listIndex());
+}
+
+} // namespace
+
+void clsQ4MainPage::txtCapcodeKeyPress(int& keyAscii)
+{
+    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
+        keyAscii = 0;
+}
+
+void clsQ4MainPage::txtPagerNoKeyPress(int& keyAscii)
+{
+    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
+        keyAscii = 0;
+}
+
+void clsQ4MainPage::txtFrequencyKeyPress(int& keyAscii)
+{
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.text()))
+        keyAscii = 0;
+}
+
+void clsQ4MainPage::txtFrequencyChange(const QString& frequency)
+{
+    form_->lblFreqBand.setCaption(getQ4FrequencyBandText(getQ4FrequencyBand(frequency)));
+}
+
+QString clsQ4MainPage::txtFrequencyLostFocus(const QString& freq, const QString& prompt)
+{
+    return replaceCharWithZero(freq, prompt);
+}
+
+void clsQ4MainPage::textFieldsLeadingZeros()
+{
+    for (int row = 0; row < 4; ++row) {
+        tk::TextBox& box = *form_->capcodeBox(row);
+        box.setText((QStringLiteral("0000000") + box.text()).right(7));
+    }
+    tk::Label* labels[] = {&form_->lblFrameIndividualCapCode, &form_->lblFrameGroupCapCode,
+                           &form_->lblFrameAntiTheftCapCode, &form_->lblFrameLocateCapCode};
+    for (int row = 0; row < 4; ++row)
+        labels[row]->setCaption(QString::number(boxNumber(*form_->capcodeBox(row)) % 8));
+}
+
+void clsQ4MainPage::pocsagPolarityClick()
+{
+    form_->cbPOCSAGPolarity.setListIndex(0);
+}
+
+void clsQ4MainPage::load(frmPagerQ4& form)
+{
+    form_ = &form;
+    for (const char* item : {"Vibrate", "Flashing & Audible", "Flashing & Vibrate", "Flashing",
+                             "Flashing, Vibrate & Audible"})
+        form.cbAlertMode.addItem(QString::fromLatin1(item));
+    form.cbBaud.addItem(QStringLiteral("512bps"));
+    form.cbBaud.addItem(QStringLiteral("1200bps"));
+    form.cbPOCSAGPolarity.addItem(QStringLiteral("Standard"));
+    form.cbPOCSAGPolarity.addItem(QStringLiteral("Inverted"));
+}
+
+void clsQ4MainPage::update()
+{
+    // A pager of another type or a damaged record; checked once, the default
+    // record never fails it.
+    if (record().individualCapcode > highestCapcode) {
+        tk::msgBox(QLatin1String(frametext::corruptMessage));
+        dllinclude::getQ4Default(&record(), getQ4RecordLength());
+    }
+    show();
+}
+
+void clsQ4MainPage::show()
+{
+    frmPagerQ4& f = *form_;
+    const kestrix::Q4Record& r = record();
+    // A value a control cannot take leaves that control as it was.
+    tk::attempt([&] { f.chkDefaultLowBattery.setValue(r.defaultLowBattery); });
+    tk::attempt([&] { f.chkAntiTheftMode.setValue(r.antiTheftMode); });
+    tk::attempt([&] { f.chktimeBar.setValue(invertFlag(r.timeBar)); });
+    tk::attempt([&] { f.cbAlertMode.setListIndex(r.alertMode); });
+    tk::attempt([&] { f.txtIndividualCapcode.setText(QString::number(r.individualCapcode)); });
+    tk::attempt([&] { f.txtGroupCapcode.setText(QString::number(r.groupCapcode)); });
+    tk::attempt([&] { f.txtAntiTheftCapcode.setText(QString::number(r.antiTheftCapcode)); });
+    tk::attempt([&] { f.txtLocateCapcode.setText(QString::number(r.locateCapcode)); });
+    tk::attempt([&] { f.txtPagerNo.setText(QString::number(r.pagerNumber)); });
+    tk::attempt([&] { f.txtFrequency.setText(byteArrayToString(std::span<const char>(r.frequency))); });
+    tk::attempt([&] { txtFrequencyChange(f.txtFrequency.text()); });
+    tk::attempt([&] { f.cbBaud.setListIndex(r.baud); });
+    tk::attempt([&] { f.cbPOCSAGPolarity.setListIndex(r.pocsagPolarity); });
+    tk::attempt([&] { textFieldsLeadingZeros(); });
+}
+
+std::optional<QString> clsQ4MainPage::save(kestrix::Q4Record& into)
+{
+    frmPagerQ4& f = *form_;
+    struct Number {
+        const tk::TextBox& box;
+        int32_t& field;
+        const char* setting;
+    };
+    const Number numbers[] = {
+        {f.txtIndividualCapcode, into.individualCapcode, "Individual Capcode"},
+        {f.txtGroupCapcode, into.groupCapcode, "Group Capcode"},
+        {f.txtAntiTheftCapcode, into.antiTheftCapcode, "Out of Range Capcode"},
+        {f.txtLocateCapcode, into.locateCapcode, "Locate Capcode"},
+        {f.txtPagerNo, into.pagerNumber, "Pager Number (LCD)"},
+    };
+    for (const Number& n : numbers) {
+        if (!textToInt32(n.box.text()))
+            return QString::fromLatin1(n.setting);
+    }
+
+    into.defaultLowBattery = static_cast<uint8_t>(f.chkDefaultLowBattery.value());
+    into.antiTheftMode = static_cast<uint8_t>(f.chkAntiTheftMode.value());
+    into.timeBar = invertFlag(static_cast<uint8_t>(f.chktimeBar.value()));
+    storeListIndex(f.cbAlertMode, into.alertMode);
+    for (const Number& n : numbers)
+        n.field = *textToInt32(n.box.text());
+    // Unfilled places of the mask are stored as the zeros the validation read.
+    const QString frequency = replaceCharWithZero(f.txtFrequency.text(), QString(f.txtFrequency.promptChar()));
+    QString text = frequency;
+    stringToByteArray(text, std::span<char>(into.frequency));
+    into.band = getQ4FrequencyBand(frequency);
+    storeListIndex(f.cbBaud, into.baud);
+    storeListIndex(f.cbPOCSAGPolarity, into.pocsagPolarity);
+    return std::nullopt;
+}

@@ -1,0 +1,42 @@
+// The settings page of the Q4 window: fills its lists and moves the Q4
+// record's fields to the window's controls and back.
+#pragma once
+
+#include <kestrix/records.h>
+
+#include <QString>
+
+#include <optional>
+
+class frmPagerQ4;
+
+class clsQ4MainPage {
+public:
+    // Key filters of the capcode boxes and the pager-number box: digits and
+    // Backspace only.
+    void txtCapcodeKeyPress(int& keyAscii);
+    void txtPagerNoKeyPress(int& keyAscii);
+    // The frequency box's key filter (digits, Backspace, one "."); the window's
+    // mask does this job, so it does not call it.
+    void txtFrequencyKeyPress(int& keyAscii);
+    // The band label for a frequency text.
+    void txtFrequencyChange(const QString& frequency);
+    // The text with every prompt character replaced by "0".
+    QString txtFrequencyLostFocus(const QString& freq, const QString& prompt);
+    // Pads the four capcode boxes to seven digits and refreshes their frame labels.
+    void textFieldsLeadingZeros();
+    // Selects "Standard"; the window does not call it.
+    void pocsagPolarityClick();
+
+    // Keeps the window and fills its three lists.
+    void load(frmPagerQ4& form);
+    // Record to controls; a record with an impossible individual capcode is
+    // first replaced by the default record.
+    void update();
+    // Controls to `into`; the label of a setting whose value cannot be taken.
+    std::optional<QString> save(kestrix::Q4Record& into);
+
+private:
+    void show();
+    frmPagerQ4* form_ = nullptr;
+};
