@@ -33,7 +33,6 @@ constexpr std::array<std::uint8_t, 9> marker = {'O', 'O', 'O', 'P', 'P', 'P', 'P
 constexpr std::array<std::size_t, 6> capcodeByte = {16, 19, 22, 25, 28, 32};
 constexpr std::uint32_t capcodeMask = 0x1FFFFF;
 constexpr std::size_t namedCapcodes = 4;
-constexpr std::size_t firstOptionalPrivate = 3;
 
 // Bits [shift, shift + width) of a byte; a wider value loses its high bits.
 constexpr std::uint8_t put(unsigned value, unsigned shift, unsigned width = 1) {

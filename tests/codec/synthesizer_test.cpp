@@ -78,7 +78,7 @@ TEST(Synthesizer, VariantTwoNeverAcceptsWhatVariantOneRejects) {
     const int ranges[][2] = {{135000, 175000}, {276000, 284000}, {406000, 470000}, {929000, 932000}};
     for (const auto& range : ranges) {
         for (int tenths = range[0] * 10; tenths <= range[1] * 10; ++tenths) {
-            char t[9];
+            char t[16];
             std::snprintf(t, sizeof t, "%03d.%03d%d", tenths / 10000, tenths / 10 % 1000, tenths % 10);
             const auto words = q6q7SynthesizerWords(text(t));
             if (words.reference != 1024) continue;
