@@ -6,6 +6,7 @@
 #include <kestrix/kestrix.h>
 #include <kestrix/sim_control.h>
 
+#include <poll.h>
 #include <time.h>
 
 #include <algorithm>
@@ -143,6 +144,19 @@ int main()
                 100.0 * cpu / idleSeconds, cpu * 1000);
     closePagerProgrammer();
     kestrixSimReset();
+
+    // What the wake-ups alone cost on this machine: a thread that does nothing
+    // but wait 250 ms at a time for the same 5 s.
+    const double bareBefore = processCpuSeconds();
+    const auto bareStart = Clock::now();
+    std::thread([] {
+        for (int i = 0; i < 20; ++i)
+            ::poll(nullptr, 0, 250);
+    }).join();
+    const double bareSeconds = std::chrono::duration<double>(Clock::now() - bareStart).count();
+    const double bare = processCpuSeconds() - bareBefore;
+    std::printf("  same machine, bare 250 ms waits for 5 s: %.3f %% (%.1f ms CPU)\n", 100.0 * bare / bareSeconds,
+                bare * 1000);
 
     std::vector<double> scans;
     int found = 0;
