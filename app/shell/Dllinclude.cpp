@@ -20,7 +20,7 @@ enum class ExportId : std::size_t {
 #define KESTRIX_EXPORT_ID(name) name,
     KESTRIX_FOR_EACH_EXPORT(KESTRIX_EXPORT_ID)
 #undef KESTRIX_EXPORT_ID
-        count
+    count
 };
 
 constexpr std::array exportNames{
