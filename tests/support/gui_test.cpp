@@ -116,11 +116,8 @@ QDateTime ManualTime::now() const
 
 void ManualTime::setNow(const QDateTime& t)
 {
-    start_ = t;
-    elapsed_ = 0;
-    due_.clear();
-    // Countdowns restart from the new time; running timers are rescheduled by their owners'
-    // next change, so keep them due one interval from now.
+    // Jumps the clock only; running countdowns go on as they were.
+    start_ = t.addMSecs(-elapsed_);
 }
 
 bool ManualTime::isRunning(const Timer& t) const
@@ -153,7 +150,8 @@ void ManualTime::advance(std::int64_t ms)
         next->second = Due{elapsed_ + std::max(1, t->interval()), order_++};
         t->fire();
     }
-    elapsed_ = target;
+    // A tick may have advanced the time itself (a test's nested advance); never go back.
+    elapsed_ = std::max(elapsed_, target);
 }
 
 // ---- ModalWindows -----------------------------------------------------------------------

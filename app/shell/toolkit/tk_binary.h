@@ -16,6 +16,17 @@
 
 namespace tk {
 
+namespace detail {
+template <class T, bool = std::is_enum_v<T>>
+struct FieldBits {
+    using type = std::make_unsigned_t<T>;
+};
+template <class T>
+struct FieldBits<T, true> {
+    using type = std::make_unsigned_t<std::underlying_type_t<T>>;
+};
+}  // namespace detail
+
 template <class T>
 concept BinaryField = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
 
@@ -24,7 +35,7 @@ public:
     template <BinaryField T>
     void put(T value)
     {
-        using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+        using U = typename detail::FieldBits<T>::type;
         auto u = static_cast<U>(value);
         for (std::size_t i = 0; i < sizeof(U); ++i)
             bytes_.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
@@ -62,7 +73,7 @@ public:
     template <BinaryField T>
     void get(T& value)
     {
-        using U = std::make_unsigned_t<std::conditional_t<std::is_enum_v<T>, std::underlying_type_t<T>, T>>;
+        using U = typename detail::FieldBits<T>::type;
         need(sizeof(U));
         U u = 0;
         for (std::size_t i = 0; i < sizeof(U); ++i)
