@@ -31,7 +31,7 @@ bool waitFor(Cond cond, std::chrono::milliseconds bound = 5s)
     while (!cond()) {
         if (std::chrono::steady_clock::now() > deadline)
             return cond();
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200us);
     }
     return true;
 }
