@@ -369,8 +369,13 @@ void frmSelectUSB::Timer1_Timer()
         break;
     case stateReadIdentity:
         programmerIdentity_ = link_->getPagerProgrammerIdentity();
+        // A path that gets no entry also drops the entries behind it, as a failing
+        // path does: an entry left from an earlier cycle would name a programmer
+        // that now serves a type this language does not offer.
         if (isPagerTypeOffered(programmerIdentity_))
             writeProgrammerEntry(programmerIdentity_);
+        else
+            trimProgrammerList();
         identificationState_ = stateClose;
         break;
     case stateClose:
