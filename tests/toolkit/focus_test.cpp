@@ -112,6 +112,26 @@ TEST(KeyFilter, MaxLengthLimitsTypingAndAFilterCanReplaceTheKey)
     EXPECT_EQ(w.txtOther.text(), QStringLiteral("ABC"));
 }
 
+TEST(KeyFilter, MaskedEditTakesDigitsIntoTheMask)
+{
+    CapcodeWindow w;
+    tk::MaskedEdit txtFrequency(&w, QStringLiteral("txtFrequency"));
+    QList<int> keys;
+    txtFrequency.onKeyPress = [&](int& k) {
+        keys << k;
+        if (k == 'x')
+            k = 0;
+    };
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    txtFrequency.setFocus();
+    QTest::keyClick(txtFrequency.widget()->focusProxy(), Qt::Key_Home);
+    tk::testing::typeInto(txtFrequency, QStringLiteral("1x2"));
+    EXPECT_EQ(txtFrequency.text(), QStringLiteral("12_.____"));
+    tk::testing::typeInto(txtFrequency, QStringLiteral("5.0125"));
+    EXPECT_EQ(txtFrequency.text(), QStringLiteral("125.0125"));
+    EXPECT_EQ(keys.size(), 9);
+}
+
 TEST(Validate, KeepsTheFocusWithoutLoopingAndStopsButtons)
 {
     tk::testing::MessageBoxes boxes;

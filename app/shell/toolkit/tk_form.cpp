@@ -160,6 +160,16 @@ void Form::showModal()
     closed_ = nullptr;
 }
 
+void Form::setVisible(bool visible)
+{
+    if (visible) {
+        load();
+        if (unloaded_)
+            return;
+    }
+    QWidget::setVisible(visible);
+}
+
 bool Form::unload()
 {
     if (!loaded_ || unloaded_)

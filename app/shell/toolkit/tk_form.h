@@ -63,6 +63,7 @@ protected:
     virtual void Form_QueryUnload(bool& cancel, UnloadMode mode) { (void)cancel, (void)mode; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
+    void setVisible(bool visible) override;  // showing loads the window first
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
