@@ -1,0 +1,256 @@
+// The General page of both tabbed windows: record bytes to controls, controls
+// back to bytes, the report lines, and the checks of its boxes.
+#include "tabbed_test_support.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace tabbedtest;
+
+class GeneralPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {};
+
+INSTANTIATE_TEST_SUITE_P(Families, GeneralPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
+                         [](const auto& p) { return std::string(familyName(p.param)); });
+
+template <std::size_t N>
+void putText(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(N, std::strlen(text)));
+}
+
+template <std::size_t N>
+std::string fieldOf(const char (&field)[N])
+{
+    return std::string(field, N);
+}
+
+struct Case {
+    const char* what;
+    std::function<void(TabbedRecord)> setRecord;
+    std::function<void(clsTabbedGeneralPage&)> checkControls;
+    std::function<void(TabbedRecord)> checkSaved;
+    QStringList reportLines;  // each of them appears in the report
+};
+
+TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
+{
+    auto baud = [](int code) { return [code](TabbedRecord r) { r.visit([code](auto& x) { x.baud = uint8_t(code); }); }; };
+    auto baudShown = [](const char* text) {
+        return [text](clsTabbedGeneralPage& g) { EXPECT_EQ(g.cbBaud.text(), text); };
+    };
+    auto baudSaved = [](int code) {
+        return [code](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return int(x.baud); }), code); };
+    };
+    auto polarity = [](int code) {
+        return [code](TabbedRecord r) { r.visit([code](auto& x) { x.pocsagPolarity = uint8_t(code); }); };
+    };
+    auto polarityShown = [](const char* text) {
+        return [text](clsTabbedGeneralPage& g) { EXPECT_EQ(g.cbPOCSAGPolarity.text(), text); };
+    };
+    auto polaritySaved = [](int code) {
+        return [code](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return int(x.pocsagPolarity); }), code); };
+    };
+    auto serial = [](const char* text) {
+        return [text](TabbedRecord r) { r.visit([text](auto& x) { std::memcpy(x.serialNo, text, 10); }); };
+    };
+    auto serialShown = [](const char* text) {
+        return [text](clsTabbedGeneralPage& g) { EXPECT_EQ(g.txtSerialNo.text(), text); };
+    };
+    auto serialSaved = [](const char* text) {
+        return [text](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.serialNo); }), text); };
+    };
+
+    const Case cases[] = {
+        {"baud 1", baud(1), baudShown("2400bps"), baudSaved(1), {"Baud Rate     2400bps"}},
+        {"baud 2", baud(2), baudShown("512bps"), baudSaved(2), {"Baud Rate     512bps"}},
+        {"baud 3", baud(3), baudShown("1200bps"), baudSaved(3), {"Baud Rate     1200bps"}},
+        {"baud 0", baud(0), baudShown("512bps"), baudSaved(2), {"Baud Rate     2400bps"}},
+        {"polarity 0", polarity(0), polarityShown("Inverted"), polaritySaved(0), {"Pocsag Pol.   Inverted"}},
+        {"polarity 1", polarity(1), polarityShown("Standard"), polaritySaved(1), {"Pocsag Pol.   Standard"}},
+        {"polarity 5", polarity(5), polarityShown("Standard"), polaritySaved(1), {"Pocsag Pol.   Standard"}},
+        {"serial of five digits", serial("12345     "), serialShown("12345"), serialSaved("12345     "),
+         {"Serial #       12345 "}},
+        {"serial beginning with a letter", serial("A123456789"), serialShown("A123456789"),
+         serialSaved("A123456789"), {"Serial #       0 "}},
+        {"serial ending in NULs", serial("98765\0\0\0\0\0"), serialShown("98765"), serialSaved("98765     "),
+         {"Serial #       98765 "}},
+        {"frequency and band",
+         [](TabbedRecord r) { r.visit([](auto& x) { std::memcpy(x.frequency, "148.3375", 8); }); },
+         [](clsTabbedGeneralPage& g) {
+             EXPECT_EQ(g.txtFrequency.text(), "148.3375");
+             EXPECT_EQ(g.lblFreqBand.caption(), "143 MHz - 151 MHz");
+         },
+         [](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.frequency); }), "148.3375"); },
+         {"Frequency      148.3375 "}},
+        {"capcode row 5 enabled, not private",
+         [](TabbedRecord r) {
+             r.capcode(4).capcode = 1234567;
+             r.capcode(4).enabled = 1;
+             r.capcode(4).isPrivate = 0;
+         },
+         [](clsTabbedGeneralPage& g) {
+             EXPECT_EQ(g.txtCapcode[4].text(), "1234567");
+             EXPECT_EQ(g.lblFrame[4].caption(), "7");
+             EXPECT_TRUE(g.txtCapcode[4].enabled());
+             EXPECT_EQ(g.chkEnCapcode[4].value(), 1);
+             EXPECT_EQ(g.chkCapcodeIsPrivate[4].value(), 0);
+             EXPECT_TRUE(g.chkCapcodeIsPrivate[4].enabled());
+         },
+         [](TabbedRecord r) {
+             EXPECT_EQ(r.capcode(4).capcode, 1234567);
+             EXPECT_EQ(r.capcode(4).enabled, 1);
+             EXPECT_EQ(r.capcode(4).isPrivate, 0);
+         },
+         {"Capcode 5      1234567 ", "Status        Enabled", "Private       No"}},
+        {"capcode row 2 not private in the record",
+         [](TabbedRecord r) { r.capcode(1).isPrivate = 0; },
+         [](clsTabbedGeneralPage& g) { EXPECT_EQ(g.chkCapcodeIsPrivate[1].value(), 1); },
+         [](TabbedRecord r) { EXPECT_EQ(r.capcode(1).isPrivate, 1); },
+         {"Capcode 2      9 ", "Private       No"}},
+        {"capcode row 3 disabled",
+         [](TabbedRecord r) {
+             r.capcode(2).enabled = 0;
+             r.capcode(2).capcode = 2097151;
+         },
+         [](clsTabbedGeneralPage& g) {
+             EXPECT_FALSE(g.txtCapcode[2].enabled());
+             EXPECT_FALSE(g.chkCapcodeIsPrivate[2].enabled());
+             EXPECT_FALSE(g.ccinc[2].enabled());
+         },
+         [](TabbedRecord r) {
+             EXPECT_EQ(r.capcode(2).enabled, 0);
+             EXPECT_EQ(r.capcode(2).capcode, 2097151);
+         },
+         {"Capcode 3      2097151 ", "Status        Disabled"}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::testing::CapturedPrinter printer;
+        Window w = openWindow(GetParam());
+        enterAdvancedPassword(w.v());
+        c.setRecord(w.record());
+        w.v().showRecord();
+        c.checkControls(w.general());
+        w.frame->btnPrint_Click();
+        const QStringList lines = printer.lastLines();
+        for (const QString& line : c.reportLines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
+        w.v().collectRecord();
+        c.checkSaved(w.record());
+    }
+}
+
+TEST_P(GeneralPage, ReportComesFromTheRecordNotTheControls)
+{
+    tk::testing::CapturedPrinter printer;
+    Window w = openWindow(GetParam());
+    enterAdvancedPassword(w.v());
+    w.general().cbBaud.setListIndex(0);
+    w.general().txtCapcode[0].setText(QStringLiteral("777"));
+    w.frame->btnPrint_Click();
+    const QStringList lines = printer.lastLines();
+    EXPECT_TRUE(lines.contains("Baud Rate     1200bps")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Capcode 1      8 "));
+    // Serial, frequency, baud, polarity, an empty line, then six rows of four lines.
+    EXPECT_EQ(lines.size(), 2 + 5 + 6 * 4 + 1);
+}
+
+TEST_P(GeneralPage, CapcodeBoxChecks)
+{
+    tk::testing::MessageBoxes boxes;
+    Window w = openWindow(GetParam());
+    enterAdvancedPassword(w.v());
+    auto& g = w.general();
+    const QString rangeMessage = QStringLiteral("CapCode value must be between 8 and 2097151");
+    const struct {
+        const char* text;
+        bool cancel;
+        bool message;
+    } cases[] = {{"", true, false},        {"7", true, true},         {"8", false, false},
+                 {"2097151", false, false}, {"2097152", true, true}, {"0000012", false, false}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        g.txtCapcode[2].setText(QString::fromLatin1(c.text));
+        bool cancel = false;
+        g.txtCapcode[2].onValidate(cancel);
+        EXPECT_EQ(cancel, c.cancel) << c.text;
+        EXPECT_EQ(boxes.prompts(), c.message ? QStringList{rangeMessage} : QStringList{}) << c.text;
+    }
+    // A box holding 12 with five leading zeros is saved as 12.
+    w.v().collectRecord();
+    EXPECT_EQ(w.record().capcode(2).capcode, 12);
+
+    for (const auto& [key, kept] : {std::pair{'5', true}, {'a', false}, {'.', false}, {'\b', true}}) {
+        int k = key;
+        g.txtCapcode[0].onKeyPress(k);
+        EXPECT_EQ(k != 0, kept) << key;
+    }
+    EXPECT_EQ(g.lblFrame[2].caption(), "4");
+    g.txtCapcode[2].setText(QString());
+    EXPECT_EQ(g.lblFrame[2].caption(), "invalid");
+}
+
+TEST_P(GeneralPage, FrequencyBoxChecks)
+{
+    tk::testing::MessageBoxes boxes;
+    Window w = openWindow(GetParam());
+    enterAdvancedPassword(w.v());
+    auto& g = w.general();
+    const struct {
+        const char* text;
+        bool valid;
+        const char* band;
+    } cases[] = {{"148.3375", true, "143 MHz - 151 MHz"},
+                 {"148.3385", false, "143 MHz - 151 MHz"},
+                 {"935.0000", false, "invalid"},
+                 {"148.____", true, "143 MHz - 151 MHz"}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        g.txtFrequency.setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(g.lblFreqBand.caption(), c.band) << c.text;
+        bool cancel = false;
+        g.txtFrequency.onValidate(cancel);
+        EXPECT_EQ(cancel, !c.valid) << c.text;
+        EXPECT_EQ(boxes.prompts(),
+                  c.valid ? QStringList{} : QStringList{QStringLiteral("Frequency is Invalid, please try again")})
+            << c.text;
+    }
+    g.txtFrequency.onLostFocus();
+    EXPECT_EQ(g.txtFrequency.text(), "148.0000");
+
+    int key = '.';
+    g.txtFrequency.onKeyPress(key);
+    EXPECT_EQ(key, 0);
+    key = '7';
+    g.txtFrequency.onKeyPress(key);
+    EXPECT_EQ(key, '7');
+}
+
+TEST_P(GeneralPage, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequency)
+{
+    tk::testing::MessageBoxes boxes;
+    Window w = openWindow(GetParam());
+    frmPagerTabbed& v = w.v();
+    EXPECT_TRUE(v.validateView());  // the simple view has nothing to check
+    enterAdvancedPassword(v);
+    auto& g = w.general();
+    EXPECT_TRUE(v.validateView());
+
+    g.txtCapcode[3].setText(QString());  // row 4 is disabled: not checked
+    EXPECT_TRUE(v.validateView());
+    g.txtCapcode[0].setText(QStringLiteral("5"));
+    EXPECT_FALSE(v.validateView());
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("CapCode value must be between 8 and 2097151")});
+    g.txtCapcode[0].setText(QStringLiteral("1000"));
+    g.txtFrequency.setText(QStringLiteral("148.3385"));
+    boxes.clear();
+    EXPECT_FALSE(v.validateView());
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Frequency is Invalid, please try again")});
+}
+
+}  // namespace
