@@ -1,4 +1,4 @@
-// The hidraw pieces that need no hardware: report descriptors, node order,
+// The hidraw code that needs no hardware: report descriptors, node order,
 // path rules and the report framing over a stand-in descriptor.
 #include "device_path.h"
 #include "hidraw_device.h"
