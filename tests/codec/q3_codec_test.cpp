@@ -251,12 +251,13 @@ TEST(Q3Codec, PasswordIsTwoHexadecimalBytes) {
         SCOPED_TRACE(c.back);
         Q3Record r = defaults();
         std::memcpy(r.userPgmPassword, c.text, 4);
+        r.pocsagPolarity = 1;  // the byte after the text: a fifth character written would clear it
         const Image image = encoded(r);
         EXPECT_EQ(image[13], c.byte13);
         EXPECT_EQ(image[14], c.byte14);
         const Q3Record back = decoded(image);
         EXPECT_EQ(textOf(back.userPgmPassword), c.back);
-        EXPECT_EQ(back.pocsagPolarity, r.pocsagPolarity);  // the text never runs past its four characters
+        EXPECT_EQ(back.pocsagPolarity, 1);
     }
 }
 
@@ -304,6 +305,32 @@ TEST(Q3Codec, StrayCharacterStaysInItsOwnNibble) {
     EXPECT_EQ(image[25], 0x2E);
     EXPECT_EQ(image[26], 0x5A);
     EXPECT_EQ(image[27], 0x00);
+}
+
+// Non-digits count as their character code - 48 for the multiplier, while no
+// synthesizer words can be made from them (N = R = 0, stored shifted).
+TEST(Q3Codec, NonDigitFrequencyStillGetsAMultiplier) {
+    const struct {
+        const char* text;
+        int multiplier;
+    } cases[] = {
+        {"2/9.9999", 1},  // 200000 - 10000 + 9999.9
+        {"1:0.0000", 2},  // 100000 + 100000: exactly 200 MHz
+        {"\0\0\0.\0\0\0\0", 1},
+        {"\xFF\xFF\xFF.\xFF\xFF\xFF\xFF", 5},
+        {"~~~.~~~~", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        Q3Record r = defaults();
+        std::memcpy(r.frequency, c.text, 8);
+        const Image image = encoded(r);
+        EXPECT_EQ((image[62] >> 1) & 7, c.multiplier);
+        EXPECT_EQ((std::array<std::uint8_t, 7>{image[234], image[235], image[236], image[237], image[238],
+                                               image[239], image[240]}),
+                  (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0x11, 0, 0}));
+        EXPECT_EQ(decoded(image).ifMulti, c.multiplier);
+    }
 }
 
 TEST(Q3Codec, SynthesizerWordsAreStoredShiftedLeastSignificantFirst) {
