@@ -17,8 +17,8 @@ namespace kestrix {
 
 using FrequencyText = std::span<const char, 8>;
 
-// Whole kHz of the first six digits plus a tenth of the seventh (the eighth
-// is ignored): "148.3375" -> 148337.5. Empty for a non-digit text.
+// Whole kHz of the first six digits plus a tenth of the seventh, the text's
+// last character (100 Hz): "148.3375" -> 148337.5. Empty for a non-digit text.
 std::optional<double> frequencyKHz(FrequencyText text) noexcept;
 // All seven digits in MHz: "457.5750" -> 457.575. Empty for a non-digit text.
 std::optional<double> frequencyMHz(FrequencyText text) noexcept;

@@ -31,6 +31,8 @@ TEST(Synthesizer, WorkedExamples) {
         {"148.3375", {65536 + 20310, 1024}, {20310, 512}},
         // variants 1 and 2 miss their grids; variant 3
         {"148.3425", {90924, 1280}, {50777, 1280}},
+        // variant 3 with N's product at 25389.5: truncated, not rounded
+        {"148.3475", {65536 + 25389, 1280}, {50779, 1280}},
         // 200-900 MHz range, variant 1 (441350000 Hz = 35308 x 12500)
         {"462.7500", {65536 + 35308, 1024}, {35308, 512}},
         // 900 MHz range, variant 3 (grid 12500)

@@ -120,6 +120,12 @@ TEST_F(Q6Q7RecordExports, WrongLengthsAreRefusedAndTouchNothing) {
         EXPECT_EQ(setQ7Contents(buffer.data(), length), 0);
     }
     EXPECT_EQ(buffer, untouched);
+    EXPECT_EQ(getQ6Default(nullptr, KESTRIX_Q6_RECORD_LENGTH), 0);
+    EXPECT_EQ(getQ6Contents(nullptr, KESTRIX_Q6_RECORD_LENGTH), 0);
+    EXPECT_EQ(setQ6Contents(nullptr, KESTRIX_Q6_RECORD_LENGTH), 0);
+    EXPECT_EQ(getQ7Default(nullptr, KESTRIX_Q7_RECORD_LENGTH), 0);
+    EXPECT_EQ(getQ7Contents(nullptr, KESTRIX_Q7_RECORD_LENGTH), 0);
+    EXPECT_EQ(setQ7Contents(nullptr, KESTRIX_Q7_RECORD_LENGTH), 0);
     EXPECT_EQ(isQ7EEPROMVerified(), -1);  // the image from before is intact
 }
 
