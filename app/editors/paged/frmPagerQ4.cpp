@@ -225,31 +225,32 @@ void frmPagerQ4::incrementCapcodes()
     for (int row = 0; row < 4; ++row) {
         incrementPending = 0;
         const int step = capcodeIncrementStep(capcodeIncrementModes[static_cast<std::size_t>(row)]);
-        if (step != 0)
-            incrementCapcode(row, step);
+        if (step != 0 && !incrementCapcode(row, step))
+            return;
     }
 }
 
-void frmPagerQ4::incrementCapcode(int row, int step)
+bool frmPagerQ4::incrementCapcode(int row, int step)
 {
     tk::TextBox* box = capcodeBox(row);
     if (box == nullptr)
-        return;
+        return true;
     const QString old = box->text();
     const int64_t newValue = boxNumber(*box) + step;
     box->setText(QString::number(newValue));
     if (isCapcodeInRange(boxNumber(*box))) {
         // The whole view goes into the record; a value that cannot be taken
-        // leaves the record and this box as they were.
+        // leaves the record and this box as they were and ends the increment.
         if (!collectViewIntoRecord()) {
             box->setText(old);
-            return;
+            return false;
         }
         mainPage.textFieldsLeadingZeros();
     } else {
         box->setText(QString::number(newValue - step));
         showCapcodeRangeMessage(row, CapcodeRangeWording::oldValueRetained);
     }
+    return true;
 }
 
 void frmPagerQ4::txtCapcode_Validate(tk::TextBox& box, bool& cancel)

@@ -68,13 +68,15 @@ public:
     void frequencyLostFocus();
     void Q4ccInc_Click(int index);
     void StepCmd_Click();
+    // Record to view, as after a read or a file load.
+    void pageUpdate();
 
 private:
     void pageLoad();
-    void pageUpdate();
     void loadQ4Incrementcontrol();
     void incrementCapcodes();
-    void incrementCapcode(int row, int step);
+    // False when the view could not be taken into the record.
+    bool incrementCapcode(int row, int step);
     void printPagerDetails(tk::Printer& printer);
 
     // EditorAdapter

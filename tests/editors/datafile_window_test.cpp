@@ -1,0 +1,222 @@
+// The Load and Save buttons of an editor window, on the Q4 window.
+#include "PagerDataFile.h"
+#include "frame_test_support.h"
+#include "frmPagerQ4.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+using namespace frametest;
+using tk::testing::FileDialogs;
+
+namespace {
+
+std::vector<uint8_t> readAll(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const QString& path, std::span<const std::byte> bytes)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::byte> q4File(const kestrix::Q4Record& r, int16_t version = 1)
+{
+    return pagerfile::encode(pagerfile::Family::Q4, version,
+                             std::as_bytes(std::span<const kestrix::Q4Record, 1>(&r, 1)));
+}
+
+class DataFileWindowTest : public EditorTest {
+protected:
+    FileDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(DataFileWindowTest, SaveAndLoadRoundTrip)
+{
+    frmPagerQ4 w;
+    w.txtIndividualCapcode.setText("0000100");
+    w.txtPagerNo.setText("987");
+    w.cbAlertMode.setListIndex(3);
+    w.chktimeBar.setValue(0);
+    const QString path = file("pager.dat");
+    dialogs.choose(path);
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.count(), 0);
+
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    const auto& request = dialogs.requests()[0];
+    EXPECT_EQ(request.kind, tk::FileDialogRequest::Kind::Save);
+    EXPECT_EQ(request.filter, "Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*");
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.fileName, "");
+    EXPECT_EQ(w.lastFileName, path);
+
+    const auto bytes = readAll(path);
+    ASSERT_EQ(bytes.size(), 55u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "Q0004");
+    EXPECT_EQ(bytes[5], 1);
+    EXPECT_EQ(bytes[6], 0);
+    EXPECT_EQ(bytes[11], 100);                     // individualCapcode, low byte
+    EXPECT_EQ(bytes[49], 3);                       // alertMode
+    EXPECT_EQ(bytes[50] | bytes[51] << 8, 987);    // pagerNumber
+    EXPECT_EQ(bytes[54], 1);                       // timeBar, the box inverted
+
+    const auto saved = Q4Globals::record;
+    w.txtIndividualCapcode.setText("0000200");
+    w.txtPagerNo.setText("1");
+    Q4Globals::record.pagerNumber = 1;
+    dialogs.choose(path);
+    w.btnLoad_Click();
+    EXPECT_EQ(dialogs.requests().back().fileName, path); // offered the last name
+    EXPECT_EQ(dialogs.requests().back().kind, tk::FileDialogRequest::Kind::Open);
+    EXPECT_EQ(Q4Globals::record, saved);
+    EXPECT_EQ(w.txtIndividualCapcode.text(), "0000100");
+    EXPECT_EQ(w.txtPagerNo.text(), "987");
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DataFileWindowTest, ForeignShortAndMissingFilesChangeNothing)
+{
+    frmPagerQ4 w;
+    w.txtPagerNo.setText("42"); // an edit the record does not have yet
+    const auto before = Q4Globals::record;
+
+    struct Case {
+        const char* name;
+        std::vector<std::byte> content;
+        QString message;
+    };
+    const std::vector<std::byte> q3(std::size_t{304});
+    auto shortFile = q4File(before);
+    shortFile.resize(54);
+    const std::vector<Case> cases{
+        {"q3.dat", pagerfile::encode(pagerfile::Family::Q3, 1, q3), "Not a pager file"},
+        {"short.dat", shortFile, "Not a pager file"},
+        {"empty.dat", {}, "Not a pager file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(file(c.name), c.content);
+        boxes.clear();
+        dialogs.choose(file(c.name));
+        w.btnLoad_Click();
+        EXPECT_EQ(boxes.prompts(), QStringList{c.message});
+        EXPECT_EQ(Q4Globals::record, before);
+        EXPECT_EQ(w.txtPagerNo.text(), "42");
+    }
+
+    boxes.clear();
+    dialogs.choose(file("missing.dat"));
+    w.btnLoad_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+    EXPECT_EQ(w.lastFileName, file("missing.dat"));
+    EXPECT_EQ(Q4Globals::record, before);
+}
+
+TEST_F(DataFileWindowTest, LongerFileLoadsAndOtherVersionAsks)
+{
+    frmPagerQ4 w;
+    auto other = Q4Globals::record;
+    other.pagerNumber = 808;
+    auto longer = q4File(other);
+    longer.insert(longer.end(), 20, std::byte{0x7F});
+    writeAll(file("long.dat"), longer);
+    dialogs.choose(file("long.dat"));
+    w.btnLoad_Click();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(w.txtPagerNo.text(), "808");
+
+    other.pagerNumber = 909;
+    writeAll(file("v2.dat"), q4File(other, 2));
+    const auto before = Q4Globals::record;
+    boxes.answer(tk::MsgResult::No);
+    dialogs.choose(file("v2.dat"));
+    w.btnLoad_Click();
+    ASSERT_EQ(boxes.count(), 1);
+    const auto& q = boxes.shown()[0];
+    EXPECT_EQ(q.prompt, "File was created with an older version, continue loading?");
+    EXPECT_EQ(q.buttons, tk::MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, tk::MsgIcon::Question);
+    EXPECT_EQ(q.title, "Load");
+    EXPECT_EQ(Q4Globals::record, before);
+
+    boxes.answer(tk::MsgResult::Yes);
+    dialogs.choose(file("v2.dat"));
+    w.btnLoad_Click();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(Q4Globals::record.pagerNumber, 909);
+    EXPECT_EQ(w.txtPagerNo.text(), "909");
+}
+
+TEST_F(DataFileWindowTest, CancelChangesNothing)
+{
+    frmPagerQ4 w;
+    w.lastFileName = file("earlier.dat");
+    w.txtPagerNo.setText("55");
+    const auto before = Q4Globals::record;
+    dialogs.cancel();
+    w.btnSave_Click();
+    dialogs.cancel();
+    w.btnLoad_Click();
+    EXPECT_EQ(Q4Globals::record, before); // Save did not even collect the view
+    EXPECT_EQ(w.lastFileName, file("earlier.dat"));
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[0].fileName, file("earlier.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "earlier.dat"));
+    EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(DataFileWindowTest, SavingOverALongerFileLeavesExactlyTheNewFile)
+{
+    frmPagerQ4 w;
+    writeAll(file("big.dat"), std::vector<std::byte>(4096, std::byte{0x41}));
+    dialogs.choose(file("big.dat"));
+    w.btnSave_Click();
+    EXPECT_EQ(readAll(file("big.dat")).size(), 55u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
+TEST_F(DataFileWindowTest, SaveValidatesAndCollectsFirst)
+{
+    frmPagerQ4 w;
+    const auto before = Q4Globals::record;
+
+    // An out-of-range capcode stops Save before the dialog.
+    w.txtGroupCapcode.setText("0000007");
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value must be between 8 and 2097151"});
+    EXPECT_TRUE(dialogs.requests().empty());
+
+    // A frequency no synthesizer step reaches.
+    boxes.clear();
+    w.txtGroupCapcode.setText("0000016");
+    w.txtFrequency.setText("148.3385");
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{"Frequency is Invalid, please try again"});
+    EXPECT_TRUE(dialogs.requests().empty());
+
+    // A value that cannot be taken: named, nothing written, record unchanged.
+    boxes.clear();
+    w.txtFrequency.setText("148.3375");
+    w.txtPagerNo.setText("");
+    dialogs.choose(file("x.dat"));
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{"Pager Number (LCD) is Invalid, please try again"});
+    EXPECT_EQ(Q4Globals::record, before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.dat"));
+}
+
+TEST_F(DataFileWindowTest, WriteFailureShowsTheSystemText)
+{
+    frmPagerQ4 w;
+    dialogs.choose(file("no/such/folder/x.dat"));
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+}
