@@ -239,6 +239,12 @@ TEST_F(FramingTest, VanishedDeviceFailsTheRead)
     EXPECT_FALSE(link_.writeReport(buffer));
 }
 
+TEST_F(FramingTest, DescriptorWithoutReportDescriptorHasNoLengths)
+{
+    EXPECT_FALSE(readReportLengths(device_).has_value());
+    EXPECT_FALSE(readReportLengths(-1).has_value());
+}
+
 TEST_F(FramingTest, ClosedLinkRefusesEverything)
 {
     link_.close();
