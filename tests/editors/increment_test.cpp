@@ -224,4 +224,32 @@ TEST_F(Q6PagerWrite, WriteVerifyThenIncrement)
     EXPECT_EQ(g.cbBaud.text(), "1200bps");
 }
 
+TEST_F(Q6PagerWrite, KeepSerialWriteKeepsThePagersSerialNumber)
+{
+    Window w = openWindow(TabbedFamily::Q6);
+    auto& frame = *w.frame;
+    enterAdvancedPassword(w.v());
+    auto& g = w.general();
+    const auto panel3 = [&] { return frame.StatusBar1.panelText(3); };
+    const auto writeAndWait = [&] {
+        frame.StatusBar1.setPanelText(3, QString());
+        ASSERT_TRUE(tk::testing::waitUntil([&] { return frame.btnWrite.enabled(); }));
+        frame.btnWrite_Click();
+        ASSERT_TRUE(
+            tk::testing::waitUntil([&] { return panel3() == frametext::pagerWritten; }, std::chrono::seconds(20)))
+            << panel3().toStdString();
+    };
+
+    g.txtSerialNo.setText(QStringLiteral("7777777"));
+    writeAndWait();
+
+    g.txtSerialNo.setText(QStringLiteral("1111"));
+    g.txtCapcode[0].setText(QStringLiteral("3000"));
+    g.SerNumKeep.setValue(1);
+    writeAndWait();
+    EXPECT_EQ(g.txtSerialNo.text(), "7777777");
+    EXPECT_EQ(std::string(Q6Globals::record.serialNo, 10), "7777777   ");
+    EXPECT_EQ(Q6Globals::record.capcodes[0].capcode, 3000);
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ frmPagerTabbed::frmPagerTabbed(tk::Form& form, TabbedRecord record, std::span<co
       registry_(registry)
 {
     SSTab1.setBounds(240, 1680, 8775, 6075);
+    SSTab1.setTabHeight(794);
     for (int tab = 0; tab < tabbedPageCount; ++tab)
         SSTab1.setTabCaption(tab, designTabCaption(pageAtTab(tab)));
     SSTab1.setVisible(false);

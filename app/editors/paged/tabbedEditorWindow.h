@@ -26,7 +26,8 @@ protected:
     {
         const TabbedFamilyTraits& traits = view_.traits();
         setClientSize(9180, 9030);
-        setBackColor();
+        centreOnScreen();
+        tk::Form::setBackColor(QColor(190, 211, 228));
         struct {
             tk::Button& button;
             int left;
@@ -38,14 +39,6 @@ protected:
     }
 
 private:
-    void setBackColor()
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(190, 211, 228));
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
-
     // EditorAdapter
     void loadView() override { view_.loadCapcodeControl(); }
     bool keepSerialChecked() const override { return const_cast<frmPagerTabbed&>(view_).keepSerialBox().value() == 1; }
