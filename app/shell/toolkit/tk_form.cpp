@@ -133,6 +133,14 @@ void Form::centreOnScreen()
         move(s->availableGeometry().center() - rect().center());
 }
 
+void Form::setBackColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
 void Form::show()
 {
     load();

@@ -34,6 +34,7 @@ public:
     void setCaption(const QString& text);  // a use of the window: loads it first
     void setClientSize(int width, int height);  // twips; fixed single border, no min/max buttons
     void centreOnScreen();
+    void setBackColor(const QColor& color);
 
     void show();        // loads, then shows without blocking
     void showModal();   // loads, shows, and returns when the window has closed

@@ -88,7 +88,7 @@ void LineEdit::insertFiltered(const QString& text)
 
 void LineEdit::pasteFrom(QClipboard::Mode mode)
 {
-    if (isReadOnly() || echoMode() != QLineEdit::Normal)
+    if (isReadOnly())
         return;
     insertFiltered(QGuiApplication::clipboard()->text(mode));
 }
