@@ -94,7 +94,12 @@ TEST(Timers, ClockFollowsManualTime)
 TEST(Timers, QtTimersTick)
 {
     PollWindow w(QStringLiteral("frmPoll"));
-    w.Timer1.onTimer = [&] { ++w.ticks; };
+    // Like the identification cycle: each tick stops its timer and starts it again.
+    w.Timer1.onTimer = [&] {
+        w.Timer1.setEnabled(false);
+        ++w.ticks;
+        w.Timer1.setEnabled(true);
+    };
     w.Timer1.setInterval(5);
     w.load();
     EXPECT_TRUE(tk::testing::waitUntil([&] { return w.ticks >= 3; }));

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 namespace tk {
@@ -324,24 +323,28 @@ UserControl::UserControl(Parent parent, const QString& name, int index)
 
 // ---- Timers -----------------------------------------------------------------------------
 
-namespace {
-
+// Each timer gets a QTimer child of its window. Stopping only stops it: a tick may stop its
+// own timer, and the QTimer must outlive the signal it is emitting.
 class QtTimerBackend : public TimerBackend {
 public:
     void start(Timer& t) override
     {
-        auto& q = timers_[&t];
-        if (!q) {
-            q = std::make_unique<QTimer>();
-            QObject::connect(q.get(), &QTimer::timeout, [&t] { t.fire(); });
+        if (!t.qtTimer_) {
+            auto* q = new QTimer(&t.form());
+            q->setObjectName(t.name());
+            QObject::connect(q, &QTimer::timeout, q, [&t] { t.fire(); });
+            t.qtTimer_ = q;
         }
-        q->start(t.interval());
+        static_cast<QTimer*>(t.qtTimer_.data())->start(t.interval());
     }
-    void stop(Timer& t) override { timers_.erase(&t); }
-
-private:
-    std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+    void stop(Timer& t) override
+    {
+        if (t.qtTimer_)
+            static_cast<QTimer*>(t.qtTimer_.data())->stop();
+    }
 };
+
+namespace {
 
 QtTimerBackend& qtBackend()
 {
@@ -392,6 +395,10 @@ Timer::Timer(Form& form, const QString& name, int intervalMs, bool enabled)
 Timer::~Timer()
 {
     backend().stop(*this);
+    if (qtTimer_) {
+        qtTimer_->disconnect();
+        static_cast<QTimer*>(qtTimer_.data())->stop();
+    }
     auto& v = form_.timers_;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     auto& a = allTimers();

@@ -122,9 +122,11 @@ public:
 
 private:
     friend class Form;
+    friend class QtTimerBackend;
     void update();
 
     Form& form_;
+    QPointer<QObject> qtTimer_;  // the Qt timer while Qt's timers count time
     QString name_;
     int interval_;
     bool enabled_;
