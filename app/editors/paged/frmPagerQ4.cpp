@@ -77,11 +77,11 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     lblEnable.setCaption(QStringLiteral("Enable"));
     lblEnable.setBounds(120, 240, 1500, 255);
     lblCapcode.setCaption(QStringLiteral("Capcode"));
-    lblCapcode.setBounds(2040, 240, 1000, 255);
+    lblCapcode.setBounds(2160, 240, 1000, 255);
     lblAutoIncrement.setCaption(QStringLiteral("Auto Increment"));
-    lblAutoIncrement.setBounds(3120, 240, 1300, 255);
+    lblAutoIncrement.setBounds(3240, 240, 1380, 255);
     lblFrame.setCaption(QStringLiteral("Frame"));
-    lblFrame.setBounds(4560, 240, 600, 255);
+    lblFrame.setBounds(4680, 240, 600, 255);
 
     tk::CheckBox* enables[] = {&chkEnIndividualCapcode, &chkEnGroupCapcode, &chkEnAntiTheftCapcode,
                                &chkEnLocateCapcode};
@@ -93,26 +93,26 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
         const int top = 540 + row * 420;
         tk::CheckBox& enable = *enables[row];
         enable.setCaption(QString::fromLatin1(enableCaptions[row]));
-        enable.setBounds(120, top, 1900, 315);
+        enable.setBounds(120, top, 2040, 315);
         enable.setValue(1);
         // The Q4 capcodes cannot be disabled: the box ticks itself again.
         enable.onClick = [&enable] { enable.setValue(1); };
 
         tk::TextBox& box = *capcodeBox(row);
-        box.setBounds(2040, top, 1000, 315);
+        box.setBounds(2160, top, 1000, 315);
         box.setMaxLength(7);
         box.setToolTip(QStringLiteral("CapCode range 8 to 2097151"));
         box.setText(QStringLiteral("1234567"));
         box.onKeyPress = [this](int& keyAscii) { mainPage.txtCapcodeKeyPress(keyAscii); };
         box.onValidate = [this, &box](bool& cancel) { txtCapcode_Validate(box, cancel); };
 
-        Q4ccInc[row].setBounds(3120, top, 1200, 315);
+        Q4ccInc[row].setBounds(3240, top, 1200, 315);
         Q4ccInc[row].setToolTip(capcodeIncrementToolTip());
         Q4ccInc[row].onClick = [this, row] { Q4ccInc_Click(row); };
 
         frames[row]->setCaption(QStringLiteral("X"));
         frames[row]->setAlignment(tk::Alignment::Centre);
-        frames[row]->setBounds(4560, top, 600, 315);
+        frames[row]->setBounds(4680, top, 600, 315);
     }
 
     frOptions.setBounds(5640, 120, 2655, 2295);
@@ -136,26 +136,26 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     Q4_SerNumKeep.setCaption(QStringLiteral("Don't Write Pager Number (Keep existing)"));
     Q4_SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
-    Q4_SerNumKeep.setBounds(2760, 240, 3120, 315);
+    Q4_SerNumKeep.setBounds(120, 570, 5700, 315);
     lblFrequency.setCaption(QStringLiteral("Frequency"));
-    lblFrequency.setBounds(120, 720, 1900, 255);
+    lblFrequency.setBounds(120, 960, 1900, 255);
     txtFrequency.setMask(QStringLiteral("###.####"));
     txtFrequency.setPromptChar(QLatin1Char('_'));
     txtFrequency.setMaxLength(8);
-    txtFrequency.setBounds(2040, 660, 1000, 315);
+    txtFrequency.setBounds(2040, 900, 1000, 315);
     txtFrequency.onValidate = [this](bool& cancel) { frequencyValidate(cancel); };
     txtFrequency.onChange = [this] { frequencyChange(); };
     txtFrequency.onLostFocus = [this] { frequencyLostFocus(); };
     lblFrequencyBand.setCaption(QStringLiteral("Frequency band"));
-    lblFrequencyBand.setBounds(120, 1140, 1900, 255);
+    lblFrequencyBand.setBounds(120, 1260, 1900, 255);
     lblFreqBand.setCaption(QStringLiteral("X - X"));
-    lblFreqBand.setBounds(2040, 1140, 2400, 255);
+    lblFreqBand.setBounds(2040, 1260, 3000, 255);
     lblBaud.setCaption(QStringLiteral("Baud Rate"));
     lblBaud.setBounds(120, 1560, 1900, 255);
     cbBaud.setBounds(2040, 1500, 1300, 315);
     lblPOCSAGPolarity.setCaption(QStringLiteral("POCSAG Polarity"));
-    lblPOCSAGPolarity.setBounds(3480, 1140, 2400, 255);
-    cbPOCSAGPolarity.setBounds(3480, 1500, 1300, 315);
+    lblPOCSAGPolarity.setBounds(120, 1860, 1900, 255);
+    cbPOCSAGPolarity.setBounds(2040, 1820, 1300, 315);
     cbPOCSAGPolarity.onClick = [] {};
 
     Frame1.setCaption(QStringLiteral("Capcode Management"));
@@ -163,7 +163,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(
         QStringLiteral("Click here to manually increment the capcodes as set by the increment settings."));
-    StepCmd.setBounds(240, 780, 1575, 615);
+    StepCmd.setBounds(120, 780, 1815, 615);
     StepCmd.onClick = [this] { StepCmd_Click(); };
 
     const int lefts[] = {500, 2240, 3940, 5640, 7360};
