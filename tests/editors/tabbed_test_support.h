@@ -70,7 +70,14 @@ protected:
         capcodeIncrementModes.fill(0);
         incrementPending = 0;
     }
-    void TearDown() override { clsArgv::setCommandLine(""); }
+    // Leaves the shared state as other tests expect it.
+    void TearDown() override
+    {
+        clsArgv::setCommandLine("");
+        setLanguage(languageEnglish);
+        capcodeIncrementModes.fill(0);
+        incrementPending = 0;
+    }
 };
 
 }  // namespace tabbedtest
