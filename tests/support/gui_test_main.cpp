@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     tk::captureCommandLine(0, nullptr);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoran"));
+    QApplication::setQuitOnLastWindowClosed(false);  // tests close windows all the time
 
     tk::setMessageBoxHandler([](const tk::MessageBoxRequest& r) {
         ADD_FAILURE() << "unexpected message box: " << r.prompt.toStdString();

@@ -205,7 +205,11 @@ bool Form::tryClose(UnloadMode mode)
     unloaded_ = true;
     for (Timer* t : timers_)
         t->update();
-    QWidget::hide();
+    // Closing (not just hiding) lets the application end with its last window.
+    if (mode == UnloadMode::Code && isVisible())
+        QWidget::close();
+    else
+        QWidget::hide();
     if (closed_)
         closed_();
     return true;
