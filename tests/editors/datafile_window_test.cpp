@@ -213,6 +213,34 @@ TEST_F(DataFileWindowTest, SaveValidatesAndCollectsFirst)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.dat"));
 }
 
+TEST_F(DataFileWindowTest, FocusedBoxIsCheckedFirst)
+{
+    frmPagerQ4 w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    w.txtIndividualCapcode.setText("0000001");
+    w.txtFrequency.setText("148.3385");
+    w.txtFrequency.setFocus();
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return w.activeControl() == &w.txtFrequency; }));
+
+    // Pressed as the user does, the button checks the focused box itself and stops.
+    EXPECT_FALSE(w.btnSave.click());
+    EXPECT_EQ(boxes.prompts(), QStringList{"Frequency is Invalid, please try again"});
+
+    // Run directly, Save checks the focused box before the others too.
+    boxes.clear();
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{"Frequency is Invalid, please try again"});
+    EXPECT_TRUE(dialogs.requests().empty());
+
+    // With the frequency mended, the capcode box is next and gets the focus.
+    boxes.clear();
+    w.txtFrequency.setText("148.3375");
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value must be between 8 and 2097151"});
+    EXPECT_TRUE(tk::testing::waitUntil([&] { return w.activeControl() == &w.txtIndividualCapcode; }));
+    EXPECT_TRUE(dialogs.requests().empty());
+}
+
 TEST_F(DataFileWindowTest, WriteFailureShowsTheSystemText)
 {
     frmPagerQ4 w;

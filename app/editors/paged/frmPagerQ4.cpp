@@ -4,8 +4,6 @@
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
 
-#include <QPalette>
-
 #include <functional>
 #include <vector>
 
@@ -65,10 +63,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     , StepCmd(Frame1, QStringLiteral("StepCmd"))
 {
     setClientSize(9180, 7755);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(190, 211, 228));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(QColor(190, 211, 228));
 
     Frame10.setBounds(360, 1680, 8535, 4815);
 
