@@ -6,6 +6,7 @@
 #include "editorWindows.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 
 #include <algorithm>
@@ -89,6 +90,10 @@ frmSelectUSB::frmSelectUSB(Dependencies dependencies, QWidget* parent)
     background.setColor(QPalette::Window, QColor(86, 105, 120));
     setPalette(background);
     setAutoFillBackground(true);
+    // The window was laid out for an 8-point font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     lstUSB.setBounds(2700, 480, 2580, 1425);
     cbPagers.setBounds(2700, 2640, 2580, 315);
@@ -98,9 +103,9 @@ frmSelectUSB::frmSelectUSB(Dependencies dependencies, QWidget* parent)
     cbSelectLanguage.addItem(QStringLiteral("German"));
     Command1.setBounds(2700, 3600, 2580, 555);
     Command1.setCaption(QStringLiteral("&Configure"));
-    lblStep1.setBounds(2600, 150, 3000, 255);
-    lblStep2.setBounds(2600, 2370, 3000, 255);
-    lblStep3.setBounds(2600, 3280, 3000, 255);
+    lblStep1.setBounds(2600, 150, 3085, 255);
+    lblStep2.setBounds(2600, 2370, 3085, 255);
+    lblStep3.setBounds(2600, 3280, 3085, 255);
     lblLangSelect.setBounds(120, 3480, 1935, 255);
     lblLangSelect.setCaption(QStringLiteral("Select Language"));
     lblVersion.move(120, 4080);

@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "NumberText.h"
 
+#include <QFont>
 #include <QSettings>
 
 #include <algorithm>
@@ -44,6 +45,10 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
     , btnAdvancedOK(frameTextAndPass, QStringLiteral("btnAdvancedOK"))
 {
     widget()->resize(tk::pixels(8760), tk::pixels(5775));
+    // The control was laid out for an 8-point font.
+    QFont small = widget()->font();
+    small.setPointSizeF(8);
+    widget()->setFont(small);
     frameControl.setBounds(120, 0, 8535, 5655);
     frameCapcodes.setBounds(240, 360, 5295, 3615);
 
