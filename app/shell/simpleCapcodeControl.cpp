@@ -129,7 +129,10 @@ QString simpleCapcodeControl::advancedPasswordSetting()
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QString::fromLatin1(settingsOrganization),
                              QString::fromLatin1(settingsApplication));
-    const QString configured = settings.value(QString::fromLatin1(advancedPasswordKey)).toString();
+    const QVariant value = settings.value(QString::fromLatin1(advancedPasswordKey));
+    // An unquoted value with commas reads back as a list.
+    const QString configured = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QLatin1Char(','))
+                                                                         : value.toString();
     return configured.isEmpty() ? QString::fromLatin1(defaultAdvancedPassword) : configured;
 }
 

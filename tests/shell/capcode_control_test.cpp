@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -61,14 +62,15 @@ protected:
         return v;
     }
     simpleCapcodeControl& control() { return host.simpleCapcodeControl1; }
+    // Writes the settings file as a user would, by hand.
     void writeSetting(const QString& value)
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromLatin1(simpleCapcodeControl::settingsOrganization),
-                           QString::fromLatin1(simpleCapcodeControl::settingsApplication));
-        settings.setValue(QString::fromLatin1(simpleCapcodeControl::advancedPasswordKey), value);
-        settings.sync();
+        ASSERT_TRUE(QDir().mkpath(settingsDir.path() + QStringLiteral("/velmoran")));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[simpleCapcodeControl]\nadvancedPassword=" + value.toUtf8() + "\n");
     }
+    QString settingsFile() const { return settingsDir.path() + QStringLiteral("/velmoran/velmoran.conf"); }
 
     QTemporaryDir settingsDir;
     Host host;
@@ -352,6 +354,7 @@ TEST_F(CapcodeControl, PasswordRaisesAdvancedOKOnlyWhenExact)
         {"Secret 9", "Secret 9", true},
         {"Secret 9", "secret 9", false},
         {"Secret 9", "tramolk507", false},
+        {"a,b", "a,b", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.setting ? c.setting : "<none>") + " / " + c.typed);
@@ -364,7 +367,7 @@ TEST_F(CapcodeControl, PasswordRaisesAdvancedOKOnlyWhenExact)
         ASSERT_TRUE(control().btnAdvancedOK.click());
         EXPECT_EQ(raised, c.raised ? 1 : 0);
         EXPECT_EQ(control().txtAdvancedPassword.text(), QString::fromLatin1(c.typed));
-        QFile::remove(settingsDir.path() + QStringLiteral("/velmoran/velmoran.conf"));
+        QFile::remove(settingsFile());
     }
 }
 
@@ -373,7 +376,7 @@ TEST_F(CapcodeControl, PasswordSettingIsNeverWritten)
     setup(4, {});
     control().txtAdvancedPassword.setText(QStringLiteral("tramolk507"));
     control().btnAdvancedOK.click();
-    EXPECT_FALSE(QFile::exists(settingsDir.path() + QStringLiteral("/velmoran/velmoran.conf")));
+    EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 
 } // namespace
