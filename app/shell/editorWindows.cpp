@@ -15,10 +15,15 @@ std::array<EditorWindowFactory, editorWindowCount>& factories()
     return table;
 }
 
-std::function<void()>& scanRestart()
+struct ScanRestart {
+    const void* owner = nullptr;
+    std::function<void()> restart;
+};
+
+ScanRestart& scanRestart()
 {
-    static std::function<void()> restart;
-    return restart;
+    static ScanRestart current;
+    return current;
 }
 
 std::size_t indexOf(EditorWindowKind kind)
@@ -119,12 +124,18 @@ std::unique_ptr<tk::Form> createEditorWindow(EditorWindowKind kind, QWidget* par
 void restartProgrammerScan()
 {
     // A copy: the restart may replace itself while it runs.
-    const auto restart = scanRestart();
+    const auto restart = scanRestart().restart;
     if (restart)
         restart();
 }
 
-void setProgrammerScanRestart(std::function<void()> restart)
+void setProgrammerScanRestart(const void* owner, std::function<void()> restart)
 {
-    scanRestart() = std::move(restart);
+    scanRestart() = {owner, std::move(restart)};
+}
+
+void clearProgrammerScanRestart(const void* owner)
+{
+    if (scanRestart().owner == owner)
+        scanRestart() = {};
 }

@@ -37,5 +37,7 @@ std::unique_ptr<tk::Form> createEditorWindow(EditorWindowKind kind, QWidget* par
 // Editors call this when their window unloads: the start-up window enumerates
 // the programmers again and restarts its identification cycle.
 void restartProgrammerScan();
-// The start-up window installs its restart here (an empty function removes it).
-void setProgrammerScanRestart(std::function<void()> restart);
+// The start-up window installs its restart here, and removes it when it goes
+// (only while it is still the one installed).
+void setProgrammerScanRestart(const void* owner, std::function<void()> restart);
+void clearProgrammerScanRestart(const void* owner);

@@ -122,12 +122,12 @@ frmSelectUSB::frmSelectUSB(Dependencies dependencies, QWidget* parent)
     Timer1.onTimer = [this] { Timer1_Timer(); };
     scanTimer.onTimer = [this] { scanTimer_Timer(); };
 
-    setProgrammerScanRestart([this] { loadDevices(); });
+    setProgrammerScanRestart(this, [this] { loadDevices(); });
 }
 
 frmSelectUSB::~frmSelectUSB()
 {
-    setProgrammerScanRestart(nullptr);
+    clearProgrammerScanRestart(this);
 }
 
 std::optional<ProgrammerPathRecord> frmSelectUSB::entryPath(int k) const
