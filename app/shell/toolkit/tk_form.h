@@ -36,6 +36,7 @@ public:
     void centreOnScreen();
     void setBackColor(const QColor& color);
 
+    void setVisible(bool visible) override;  // showing, by any road, loads the window first
     void show();        // loads, then shows without blocking
     void showModal();   // loads, shows, and returns when the window has closed
     // Closes the window as code does: QueryUnload, then Unload (each may cancel). Returns
@@ -64,7 +65,6 @@ protected:
     virtual void Form_QueryUnload(bool& cancel, UnloadMode mode) { (void)cancel, (void)mode; }
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
-    void setVisible(bool visible) override;  // showing loads the window first
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

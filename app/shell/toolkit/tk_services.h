@@ -56,8 +56,8 @@ struct FileDialogRequest {
 using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
 
-// The file and printer dialog. With CancelError set a cancelled dialog throws
-// Error(err::cancel) after returning its outcome would have been Cancelled.
+// The file and printer dialog. A cancelled dialog returns Cancelled; with CancelError set
+// it throws Error(err::cancel) instead. A cancelled dialog changes none of the settings.
 class CommonDialog {
 public:
     explicit CommonDialog(QWidget* owner = nullptr);
