@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class PollWindow : public tk::Form {
@@ -54,6 +56,27 @@ TEST(Timers, TickNeverRunsInsideAnotherProcedureOfItsWindow)
     time.advance(500);
     EXPECT_EQ(w.ticks, 3);
     EXPECT_EQ(boxes.count(), 2);
+}
+
+TEST(Timers, NoTickWhileAProcedureShowsAModalWindow)
+{
+    tk::testing::ManualTime time;
+    tk::testing::ModalWindows modals;
+    PollWindow owner(QStringLiteral("frmSelectUSB"));
+    owner.Timer1.onTimer = [&] { ++owner.ticks; };
+    owner.load();
+    auto editor = std::make_unique<PollWindow>(QStringLiteral("frmPagerQ4"));
+    editor->Timer1.onTimer = [&] { ++editor->ticks; };
+    owner.btnRead.onClick = [&] { editor->showModal(); };
+    modals.onShown = [&](tk::Form&) { time.advance(1000); };
+
+    EXPECT_TRUE(owner.btnRead.click());
+    EXPECT_EQ(owner.ticks, 0) << "the owner's ticks wait while its procedure shows the editor";
+    EXPECT_EQ(editor->ticks, 4) << "the modal window's own ticks run";
+    EXPECT_EQ(modals.names(), QStringList({"frmPagerQ4"}));
+    time.advance(250);
+    EXPECT_EQ(owner.ticks, 1);
+    EXPECT_EQ(editor->ticks, 4) << "an unloaded window does not tick";
 }
 
 TEST(Timers, IntervalEnabledAndUnload)
