@@ -1,0 +1,949 @@
+#include "frmPagerQ3.h"
+
+#include "CapcodeIncrement.h"
+#include "EditorRecords.h"
+#include "ShellHelpers.h"
+#include "clsArgv.h"
+#include "editorWindows.h"
+#include "q3Lists.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+QString printName(Q3Variant v)
+{
+    return v == Q3Variant::Q3 ? QStringLiteral("BtnPrintQ3") : QStringLiteral("BtnQ3RPrint");
+}
+
+QString formName(Q3Variant v)
+{
+    return v == Q3Variant::Q3 ? QStringLiteral("frmPagerQ3") : QStringLiteral("frmQ3R");
+}
+
+enum Tab { tabGeneral, tabDisplay, tabAlerting, tabMisc, tabReminders, tabDuplicates, tabCanned, tabOutOfRange,
+           tabOverTheAir, tabHandProgram, tabHidden, tabCount };
+
+const char* const tabCaptions[tabCount] = {"General",        "Display",      "Alerting",     "Miscellaneous",
+                                           "Reminders",      "Duplicate Messages", "Canned Messages",
+                                           "Out Of Range",   "Over The Air", "Hand Program", "Hidden"};
+
+} // namespace
+
+// ---- Helpers shared with the tests ---------------------------------------------------------
+
+std::uint8_t q3BandCode(const QString& frequency)
+{
+    const uint8_t b = getFrequencyBand(frequency);
+    if (b <= 7)
+        return b;
+    if (b >= 9 && b <= 14)
+        return static_cast<uint8_t>(b - 1);
+    // 421-427 MHz: no band of the Q3 list.
+    return 0;
+}
+
+QString q3BandText(std::uint8_t band)
+{
+    if (band <= 7)
+        return getFrequencyBandText(band);
+    if (band <= 13)
+        return getFrequencyBandText(static_cast<uint8_t>(band + 1));
+    return getFrequencyBandText(0);
+}
+
+int32_t validCapcodeOrZero(int64_t value)
+{
+    return isCapcodeInRange(value) ? static_cast<int32_t>(value) : 0;
+}
+
+// ---- Window ----------------------------------------------------------------------------------
+
+frmQ3Editor::frmQ3Editor(Q3Variant variant, QWidget* parent)
+    : EditorFrame(formName(variant), pagerfile::Family::Q3, *this, printName(variant), parent)
+    , variant_(variant)
+    , SSTab1(this, QStringLiteral("SSTab1"), tabCount, 6)
+    , simpleCapcodeControl1(this, QStringLiteral("simpleCapcodeControl1"))
+    , Frame1(SSTab1.page(tabGeneral), QStringLiteral("Frame1"))
+    , lblNumber(Frame1, QStringLiteral("lblNumber"), 4)
+    , chkEnCapcode(Frame1, QStringLiteral("chkEnCapcode"), 4)
+    , txtCapcode(Frame1, QStringLiteral("txtCapcode"), 4)
+    , ccInc(Frame1, variant == Q3Variant::Q3 ? QStringLiteral("Q3ccInc") : QStringLiteral("Q3RccInc"), 4)
+    , lblFrame(Frame1, QStringLiteral("lblFrame"), 4)
+    , chkAlertReset(Frame1, QStringLiteral("chkAlertReset"), 4)
+    , Frame2(SSTab1.page(tabGeneral), QStringLiteral("Frame2"))
+    , txtSerialNo(Frame2, QStringLiteral("txtSerialNo"))
+    , SerNumKeep(Frame2, variant == Q3Variant::Q3 ? QStringLiteral("Q3_SerNumKeep") : QStringLiteral("Q3R_SerNumKeep"))
+    , txtFrequencyMaskEdit(Frame2, QStringLiteral("txtFrequencyMaskEdit"))
+    , lblFreqBand(Frame2, QStringLiteral("lblFreqBand"))
+    , chkEnUrgentCall(SSTab1.page(tabGeneral), QStringLiteral("chkEnUrgentCall"))
+    , chkUrgentCall(chkEnUrgentCall, QStringLiteral("chkUrgentCall"))
+    , Frame15(SSTab1.page(tabGeneral), QStringLiteral("Frame15"))
+    , StepCmd(Frame15, QStringLiteral("StepCmd"))
+    , Frame3(SSTab1.page(tabDisplay), QStringLiteral("Frame3"))
+    , chkStartupMessage(Frame3, QStringLiteral("chkStartupMessage"))
+    , txtStartup(Frame3, QStringLiteral("txtStartup"))
+    , chkMsgStatus(Frame3, QStringLiteral("chkMsgStatus"))
+    , chkAllTime(Frame3, QStringLiteral("chkAllTime"))
+    , chkTimeStamp(Frame3, QStringLiteral("chkTimeStamp"))
+    , chkMessageFull(Frame3, QStringLiteral("chkMessageFull"))
+    , chkLowBattery(Frame3, QStringLiteral("chkLowBattery"))
+    , chkLowBatteryReminder(Frame3, QStringLiteral("chkLowBatteryReminder"))
+    , Frame4(SSTab1.page(tabAlerting), QStringLiteral("Frame4"))
+    , chkUserSelectTone(Frame4, QStringLiteral("chkUserSelectTone"))
+    , Frame5(SSTab1.page(tabMisc), QStringLiteral("Frame5"))
+    , chkProtectMessages(Frame5, QStringLiteral("chkProtectMessages"))
+    , chkSleepTimer(Frame5, QStringLiteral("chkSleepTimer"))
+    , chkDailyAlarm(Frame5, QStringLiteral("chkDailyAlarm"))
+    , chkUserTurnPagerOff(Frame5, QStringLiteral("chkUserTurnPagerOff"))
+    , chkToneOnlyPager(Frame5, QStringLiteral("chkToneOnlyPager"))
+    , Frame8(SSTab1.page(tabReminders), QStringLiteral("Frame8"))
+    , chkEnReminder(Frame8, QStringLiteral("chkEnReminder"))
+    , chkReminderUnread(Frame8, QStringLiteral("chkReminderUnread"))
+    , Frame7(SSTab1.page(tabDuplicates), QStringLiteral("Frame7"))
+    , chkEnDuplicateCheck(Frame7, QStringLiteral("chkEnDuplicateCheck"))
+    , Frame10(SSTab1.page(tabCanned), QStringLiteral("Frame10"))
+    , chkEnCanned(Frame10, QStringLiteral("chkEnCanned"))
+    , Frame11(SSTab1.page(tabCanned), QStringLiteral("Frame11"))
+    , lblCannedMsgText(Frame11, QStringLiteral("lblCannedMsgText"), 20)
+    , Frame12(SSTab1.page(tabCanned), QStringLiteral("Frame12"))
+    , Frame9(SSTab1.page(tabOutOfRange), QStringLiteral("Frame9"))
+    , chkEnOutOfRange(Frame9, QStringLiteral("chkEnOutOfRange"))
+    , chkWarnOutOfRange(Frame9, QStringLiteral("chkWarnOutOfRange"))
+    , Frame13(SSTab1.page(tabOverTheAir), QStringLiteral("Frame13"))
+    , chkOTAEnSetTime(Frame13, QStringLiteral("chkOTAEnSetTime"))
+    , chkOTAEnTurnOff(Frame13, QStringLiteral("chkOTAEnTurnOff"))
+    , chkOTAEnMsgDelete(Frame13, QStringLiteral("chkOTAEnMsgDelete"))
+    , chkOTAEnAlertModeChange(Frame13, QStringLiteral("chkOTAEnAlertModeChange"))
+    , Frame6(SSTab1.page(tabHandProgram), QStringLiteral("Frame6"))
+    , chkEnUserPgm(Frame6, QStringLiteral("chkEnUserPgm"))
+    , txtUserPgmPassword(Frame6, QStringLiteral("txtUserPgmPassword"))
+    , lblIFMulti(SSTab1.page(tabHidden), QStringLiteral("lblIFMulti"))
+    , lblBSSetting(SSTab1.page(tabHidden), QStringLiteral("lblBSSetting"))
+    , Frame14(SSTab1.page(tabHidden), QStringLiteral("Frame14"))
+    , frameMisc(SSTab1.page(tabHidden), QStringLiteral("frameMisc"))
+    , chkErrorDeduction(frameMisc, QStringLiteral("chkErrorDeduction"))
+    , chkLEDIndication(frameMisc, QStringLiteral("chkLEDIndication"))
+{
+    setClientSize(9180, 8625);
+    centreOnScreen();
+    tk::Form::setBackColor(variant_ == Q3Variant::Q3 ? QColor(190, 211, 228) : QColor(86, 105, 120));
+
+    SSTab1.setBounds(240, 1680, 8715, 5715);
+    SSTab1.setTabHeight(794);
+    for (int tab = 0; tab < tabCount; ++tab)
+        SSTab1.setTabCaption(tab, QString::fromLatin1(tabCaptions[tab]));
+    simpleCapcodeControl1.setBounds(240, 1680, 8775, 5775);
+
+    buildGeneralTab();
+    buildOptionTabs();
+    buildHiddenTab();
+
+    const int lefts[] = {241, 1993, 3734, 5520, 7320};
+    tk::Button* buttons[] = {&btnPrint, &btnSave, &btnLoad, &btnWrite, &btnRead};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i]->setBounds(lefts[i], 7560, 1510, 615);
+        buttons[i]->setFont(QStringLiteral("MS Sans Serif"), 13.5, true);
+    }
+
+    wireHandlers();
+    load();
+}
+
+frmQ3Editor::~frmQ3Editor() = default;
+
+tk::Label& frmQ3Editor::addLabel(tk::Parent parent, const QString& name, const QString& caption, int left,
+                                 int top, int width, int height)
+{
+    auto label = std::make_unique<tk::Label>(parent, name);
+    label->setCaption(caption);
+    label->setBounds(left, top, width, height);
+    tk::Label& ref = *label;
+    labels_[name] = std::move(label);
+    return ref;
+}
+
+tk::ComboBox& frmQ3Editor::addList(tk::Parent parent, const QString& name, int left, int top, int width)
+{
+    auto list = std::make_unique<tk::ComboBox>(parent, name);
+    list->setBounds(left, top, width, 315);
+    tk::ComboBox& ref = *list;
+    lists_[name] = std::move(list);
+    return ref;
+}
+
+tk::CheckBox& frmQ3Editor::placeCheck(tk::CheckBox& box, tk::Parent labelParent, const QString& labelName,
+                                      const QString& caption, int left, int top, int width)
+{
+    box.setBounds(left, top, 255, 255);
+    addLabel(labelParent, labelName, caption, left + 320, top, width);
+    return box;
+}
+
+tk::Label* frmQ3Editor::labelNamed(const QString& name)
+{
+    const auto it = labels_.find(name);
+    return it == labels_.end() ? nullptr : it->second.get();
+}
+
+tk::ComboBox& frmQ3Editor::list(const QString& name)
+{
+    const auto it = lists_.find(name);
+    if (it == lists_.end())
+        throw std::out_of_range("no such list");
+    return *it->second;
+}
+
+void frmQ3Editor::buildGeneralTab()
+{
+    Frame1.setCaption(QStringLiteral("Capcodes"));
+    Frame1.setBounds(120, 120, 5400, 2460);
+    const struct {
+        const char* name;
+        const char* caption;
+        int left;
+    } titles[] = {{"lblTitleNumber", "Number", 120},         {"lblTitleEnable", "Enable", 840},
+                  {"lblTitleCapcode", "Capcode", 1500},      {"lblTitleAutoIncrement", "Auto Increment", 2580},
+                  {"lblTitleFrame", "Frame", 3840},          {"lblTitleAlertReset", "Alert Reset", 4440}};
+    for (const auto& t : titles)
+        addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 300, 1200);
+    tk::Label& autoIncrement = *labelNamed(QStringLiteral("lblTitleAutoIncrement"));
+    if (variant_ == Q3Variant::Q3) {
+        autoIncrement.setAlignment(tk::Alignment::Centre);
+        autoIncrement.setToolTip(QStringLiteral("The selected increments will apply after a successful 'Write' cycle "
+                                                "or when the 'Manually Increment' button is pressed."));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int top = 660 + 420 * i;
+        const QString n = QString::number(i + 1);
+        lblNumber[i].setCaption(n);
+        lblNumber[i].setBounds(300, top + 30, 400, 255);
+        lblNumber[i].setToolTip(QStringLiteral("This is CapCode ") + n);
+        chkEnCapcode[i].setBounds(960, top, 255, 255);
+        chkEnCapcode[i].setToolTip(QStringLiteral("Enable CapCode ") + n);
+        txtCapcode[i].setBounds(1500, top, 960, 315);
+        txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setText(QStringLiteral("Text1"));
+        txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode ") + n + QStringLiteral(" (range 8 to 2097151)"));
+        ccInc[i].setBounds(2700, top, 900, 315);
+        ccInc[i].setToolTip(capcodeIncrementToolTip());
+        lblFrame[i].setCaption(QStringLiteral("X"));
+        lblFrame[i].setAlignment(tk::Alignment::Centre);
+        lblFrame[i].setBounds(3840, top + 30, 480, 255);
+        lblFrame[i].setToolTip(QStringLiteral("The frame number that CapCode ") + n + QStringLiteral(" will appear in"));
+        chkAlertReset[i].setBounds(4800, top, 255, 255);
+        chkAlertReset[i].setToolTip(QStringLiteral("Reset alerts for CapCode ") + n);
+    }
+
+    Frame2.setBounds(5640, 120, 2940, 3060);
+    addLabel(Frame2, QStringLiteral("lblSerialNo"), QStringLiteral("Serial Number"), 120, 240, 1300);
+    txtSerialNo.setBounds(1440, 200, 1380, 315);
+    txtSerialNo.setMaxLength(10);
+    txtSerialNo.setText(QStringLiteral("Text2"));
+    txtSerialNo.setToolTip(QStringLiteral("Enter the serial number for the device"));
+    SerNumKeep.setCaption(QStringLiteral("Don't write Serial Number (Keep existing)"));
+    SerNumKeep.setToolTip(QStringLiteral(
+        "If checked, the existing serial number in the pager will be maintained after a write operation."));
+    SerNumKeep.setBounds(120, 600, 2700, 495);
+    addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1200, 1300);
+    txtFrequencyMaskEdit.setMask(QStringLiteral("###.####"));
+    txtFrequencyMaskEdit.setPromptChar(QLatin1Char('_'));
+    txtFrequencyMaskEdit.setMaxLength(8);
+    txtFrequencyMaskEdit.setBounds(1440, 1160, 1380, 315);
+    txtFrequencyMaskEdit.setToolTip(QStringLiteral("Enter the frequency for this device"));
+    addLabel(Frame2, QStringLiteral("lblFrequencyBand"), QStringLiteral("Frequency band"), 120, 1620, 1300);
+    lblFreqBand.setCaption(QStringLiteral("X - X"));
+    lblFreqBand.setBounds(1440, 1620, 1440, 255);
+    lblFreqBand.setToolTip(QStringLiteral("Show the band that the selected frequency appears in"));
+    addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 2040, 1300);
+    addList(Frame2, QStringLiteral("cbBaud"), 1440, 2000, 1380)
+        .setToolTip(QStringLiteral("Select the speed that the device operates at"));
+    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2460, 1300);
+    addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1440, 2420, 1380);
+
+    chkEnUrgentCall.setCaption(QStringLiteral("Urgent Call"));
+    chkEnUrgentCall.setBounds(120, 2700, 3600, 1500);
+    chkUrgentCall.setCaption(QStringLiteral("Enable"));
+    chkUrgentCall.setBounds(120, 300, 1500, 255);
+    addLabel(chkEnUrgentCall, QStringLiteral("lblUrgentAddr"), QStringLiteral("Address"), 120, 720, 1000);
+    addList(chkEnUrgentCall, QStringLiteral("cbUrgentAddr"), 1200, 680, 2200);
+    addLabel(chkEnUrgentCall, QStringLiteral("lblUrgentFunc"), QStringLiteral("Function"), 120, 1120, 1000);
+    addList(chkEnUrgentCall, QStringLiteral("cbUrgentFunc"), 1200, 1080, 2200);
+
+    Frame15.setCaption(QStringLiteral("Capcode Management"));
+    Frame15.setBounds(3840, 2700, 1680, 1500);
+    StepCmd.setCaption(QStringLiteral("Manually Increment"));
+    StepCmd.setToolTip(
+        QStringLiteral("Click here to manually increment the capcodes as set by the increment settings."));
+    StepCmd.setBounds(120, 480, 1440, 615);
+}
+
+void frmQ3Editor::buildOptionTabs()
+{
+    const int frameW = 8400;
+    // Display
+    Frame3.setCaption(QStringLiteral("Display Options"));
+    Frame3.setBounds(120, 120, frameW, 3960);
+    placeCheck(chkStartupMessage, Frame3, QStringLiteral("Label28"), QStringLiteral("Startup message"), 240, 360, 4000);
+    addLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Startup Text"), 240, 780, 1500);
+    txtStartup.setBounds(1800, 740, 2400, 315);
+    txtStartup.setMaxLength(14);
+    txtStartup.setText(QStringLiteral("Text3"));
+    txtStartup.setToolTip(QStringLiteral("Enter up to 14 alphanumeric characters"));
+    placeCheck(chkMsgStatus, Frame3, QStringLiteral("Label22"), QStringLiteral("Show function/capcode after message"), 240, 1200, 4000);
+    placeCheck(chkAllTime, Frame3, QStringLiteral("Label25"), QStringLiteral("Remove all reference to time on pager"), 240, 1620, 4000);
+    placeCheck(chkTimeStamp, Frame3, QStringLiteral("Label24"), QStringLiteral("Time stamp messages"), 240, 2040, 4000);
+    placeCheck(chkMessageFull, Frame3, QStringLiteral("Label26"), QStringLiteral("Long message indication"), 240, 2460, 4000);
+    placeCheck(chkLowBattery, Frame3, QStringLiteral("lblLowBattery"), QStringLiteral("Low battery indication"), 240, 2880, 4000);
+    placeCheck(chkLowBatteryReminder, Frame3, QStringLiteral("lblLowBatteryReminder"), QStringLiteral("Low battery reminder"), 240, 3300, 4000);
+
+    // Alerting
+    Frame4.setCaption(QStringLiteral(" Alerting Options "));
+    Frame4.setBounds(120, 120, frameW, 3000);
+    placeCheck(chkUserSelectTone, Frame4, QStringLiteral("Label29"), QStringLiteral("Allow user to select tone"), 240, 360, 4000);
+    addLabel(Frame4, QStringLiteral("Label30"), QStringLiteral("ABCD or Tone"), 240, 820, 2400);
+    addList(Frame4, QStringLiteral("cbToneType"), 2760, 780, 2400);
+    addLabel(Frame4, QStringLiteral("lblVibrateAlertPattern"), QStringLiteral("Vibrate alert pattern"), 240, 1240, 2400);
+    addList(Frame4, QStringLiteral("cbVibrateAlertPattern"), 2760, 1200, 2400);
+    addLabel(Frame4, QStringLiteral("lblVisibleAlertMode"), QStringLiteral("Visible alert modes"), 240, 1660, 2400);
+    addList(Frame4, QStringLiteral("cbVisibleAlertMode"), 2760, 1620, 2400);
+    addLabel(Frame4, QStringLiteral("lblVisibleAlertKey"), QStringLiteral("T=Tone, V=Vibrate, M=Mute"), 5280, 1660, 2800);
+    addLabel(Frame4, QStringLiteral("lblAlertTime"), QStringLiteral("Alert length"), 240, 2080, 2400);
+    addList(Frame4, QStringLiteral("cbAlertTime"), 2760, 2040, 2400);
+
+    // Miscellaneous
+    Frame5.setCaption(QStringLiteral(" Miscellaneous "));
+    Frame5.setBounds(120, 120, frameW, 3600);
+    addLabel(Frame5, QStringLiteral("lblMessageOrder"), QStringLiteral("Message slot number order"), 240, 400, 2400);
+    addList(Frame5, QStringLiteral("cbMessageOrder"), 2760, 360, 3600);
+    addLabel(Frame5, QStringLiteral("Label36"), QStringLiteral("Date format"), 240, 820, 2400);
+    addList(Frame5, QStringLiteral("cbDateFormat"), 2760, 780, 1800);
+    placeCheck(chkProtectMessages, Frame5, QStringLiteral("lblProtectMessages"), QStringLiteral("Ability to protect messages from deletion"), 240, 1240, 5000);
+    placeCheck(chkSleepTimer, Frame5, QStringLiteral("Label38"), QStringLiteral("Show sleep timer in menu"), 240, 1660, 5000);
+    placeCheck(chkDailyAlarm, Frame5, QStringLiteral("Label39"), QStringLiteral("Show daily alarm in menu"), 240, 2080, 5000);
+    placeCheck(chkUserTurnPagerOff, Frame5, QStringLiteral("lblUserTurnPagerOff"), QStringLiteral("Disable ability to turn pager off"), 240, 2500, 5000);
+    placeCheck(chkToneOnlyPager, Frame5, QStringLiteral("Label41"), QStringLiteral("Tone only pager"), 240, 2920, 5000);
+
+    // Reminders
+    Frame8.setCaption(variant_ == Q3Variant::Q3 ? QStringLiteral(" Unread Message Reminder ")
+                                                : QStringLiteral("Unread Message Reminder "));
+    Frame8.setBounds(120, 120, frameW, 2000);
+    placeCheck(chkEnReminder, Frame8, QStringLiteral("lblEnReminder"), QStringLiteral("Reminder beep every 15 minutes"), 240, 360, 4000);
+    addLabel(Frame8, QStringLiteral("lblReminderDetectTime"), QStringLiteral("Number of reminder beeps"), 240, 820, 2400);
+    addList(Frame8, QStringLiteral("cbReminderDetectTime"), 2760, 780, 3600);
+    placeCheck(chkReminderUnread, Frame8, QStringLiteral("Label27"), QStringLiteral("Unread message indication"), 240, 1240, 4000);
+
+    // Duplicate messages
+    Frame7.setCaption(QStringLiteral(" Duplicate message checking "));
+    Frame7.setBounds(120, 120, frameW, 2000);
+    placeCheck(chkEnDuplicateCheck, Frame7, QStringLiteral("lblEnDuplicateCheck"), QStringLiteral("Enable"), 240, 360, 2000);
+    addLabel(Frame7, QStringLiteral("lblDuplicateCheckDetectTime"), QStringLiteral("Detect time"), 240, 820, 2400);
+    addList(Frame7, QStringLiteral("cbDuplicateCheckDetectTime"), 2760, 780, 1800);
+    addLabel(Frame7, QStringLiteral("lblDuplicateCheckTone"), QStringLiteral("Repeat message tone pattern"), 240, 1240, 2400);
+    addList(Frame7, QStringLiteral("cbDuplicateCheckTone"), 2760, 1200, 1800);
+
+    // Canned messages
+    Frame10.setCaption(QStringLiteral("Canned message options"));
+    Frame10.setBounds(120, 120, 3600, 1700);
+    placeCheck(chkEnCanned, Frame10, QStringLiteral("lblEnCanned"), QStringLiteral("Enable"), 120, 300, 1500);
+    addLabel(Frame10, QStringLiteral("lblCannedStyle"), QStringLiteral("Style"), 120, 720, 900);
+    addList(Frame10, QStringLiteral("cbCannedStyle"), 1080, 680, 2400);
+    addLabel(Frame10, QStringLiteral("lblCannedPrefix"), QStringLiteral("Command prefix"), 120, 1140, 900);
+    addList(Frame10, QStringLiteral("cbCannedPrefix"), 1080, 1100, 900);
+    Frame11.setCaption(QStringLiteral("Enter canned message text"));
+    Frame11.setBounds(3840, 120, 4680, 4200);
+    for (int k = 0; k < 20; ++k) {
+        const int left = k < 10 ? 120 : 2400;
+        const int top = 300 + 380 * (k % 10);
+        lblCannedMsgText[k].setCaption(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
+        lblCannedMsgText[k].setBounds(left, top + 30, 360, 255);
+        auto box = std::make_unique<tk::TextBox>(Frame11, QStringLiteral("txtCanned%1").arg(k, 2, 10, QLatin1Char('0')));
+        box->setBounds(left + 420, top, 1200, 315);
+        box->setMaxLength(6);
+        txtCannedBoxes_.push_back(std::move(box));
+    }
+    Frame12.setCaption(QStringLiteral("Text replacement for tone only messages"));
+    Frame12.setBounds(120, 1920, 3600, 2400);
+    for (int k = 0; k < 4; ++k) {
+        const QString letter(QChar(static_cast<char16_t>(u'A' + k)));
+        const int top = 360 + 440 * k;
+        addLabel(Frame12, QStringLiteral("lblCannedTone") + letter, QStringLiteral("Tone ") + letter, 120, top + 30, 900);
+        auto box = std::make_unique<tk::TextBox>(Frame12, QStringLiteral("txtCannedTone") + letter);
+        box->setBounds(1080, top, 2000, 315);
+        box->setMaxLength(12);
+        txtCannedToneBoxes_.push_back(std::move(box));
+    }
+
+    // Out of range
+    Frame9.setCaption(QStringLiteral("Out of range"));
+    Frame9.setBounds(120, 120, frameW, 2400);
+    placeCheck(chkEnOutOfRange, Frame9, QStringLiteral("lblEnOutOfRange"), QStringLiteral("Enable"), 240, 360, 2000);
+    placeCheck(chkWarnOutOfRange, Frame9, QStringLiteral("lblWarnOutOfRange"), QStringLiteral("Enable warning message when out of range"), 240, 780, 5000);
+    addLabel(Frame9, QStringLiteral("Label51"), QStringLiteral("Show icon when"), 240, 1240, 2400);
+    addList(Frame9, QStringLiteral("cbShowOutOfRange"), 2760, 1200, 1800);
+    addLabel(Frame9, QStringLiteral("lblOutOfRangeDetectTime"), QStringLiteral("Detect time"), 240, 1660, 2400);
+    addList(Frame9, QStringLiteral("cbOutOfRangeDetectTime"), 2760, 1620, 1800);
+
+    // Over the air
+    Frame13.setCaption(QStringLiteral("Over the air options"));
+    Frame13.setBounds(120, 120, frameW, 2200);
+    placeCheck(chkOTAEnSetTime, Frame13, QStringLiteral("Label82"), QStringLiteral("Allow setting of time"), 240, 360, 4000);
+    placeCheck(chkOTAEnTurnOff, Frame13, QStringLiteral("lblOTAEnTurnOff"), QStringLiteral("Allow pager to be turned off"), 240, 780, 4000);
+    placeCheck(chkOTAEnMsgDelete, Frame13, QStringLiteral("Label84"), QStringLiteral("Allow all messages to be deleted"), 240, 1200, 4000);
+    placeCheck(chkOTAEnAlertModeChange, Frame13, QStringLiteral("lblOTAEnAlertModeChange"), QStringLiteral("Allow alert mode to be changed"), 240, 1620, 4000);
+
+    // Hand programming
+    Frame6.setCaption(QStringLiteral("Hand programming"));
+    Frame6.setBounds(120, 120, frameW, 1400);
+    placeCheck(chkEnUserPgm, Frame6, QStringLiteral("lblEnUserPgm"), QStringLiteral("Require password"), 240, 360, 2400);
+    addLabel(Frame6, QStringLiteral("lblUserPgmPassword"), QStringLiteral("Password"), 240, 820, 1200);
+    txtUserPgmPassword.setBounds(1500, 780, 900, 315);
+    txtUserPgmPassword.setMaxLength(4);
+    if (variant_ == Q3Variant::Q3)
+        txtUserPgmPassword.setBackColor(QApplication::palette().color(QPalette::Button));
+}
+
+void frmQ3Editor::buildHiddenTab()
+{
+    QWidget* page = SSTab1.page(tabHidden);
+    const struct {
+        const char* list;
+        const char* caption;
+        int top;
+    } rows[] = {{"cbPLLDevice", "PLL Device", 240},  {"cbIFFreq", "IF Freq", 660},
+                {"cbChargeCycle", "Charge Cycle", 1500}, {"cbBSLevel", "BS Level", 1920},
+                {"cbLCDPhase", "LCD Phase", 2760},   {"cbLCDDispMode", "LCD DispMode", 3180},
+                {"cbQuickCharge", "Quick Charge", 3600}};
+    for (const auto& r : rows) {
+        const QString name = QString::fromLatin1(r.list);
+        addLabel(page, QStringLiteral("lbl") + name.mid(2), QString::fromLatin1(r.caption), 240, r.top + 40, 1400);
+        addList(page, name, 1700, r.top, 1500);
+    }
+    addLabel(page, QStringLiteral("lblIFMultiTitle"), QStringLiteral("IFMulti"), 240, 1120, 1400);
+    lblIFMulti.setBounds(1700, 1120, 900, 255);
+    addLabel(page, QStringLiteral("lblBSSettingTitle"), QStringLiteral("BS Setting"), 240, 2380, 1400);
+    lblBSSetting.setBounds(1700, 2380, 900, 255);
+
+    Frame14.setCaption(QStringLiteral(" Functions "));
+    Frame14.setBounds(3600, 120, 2400, 2100);
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int k = 0; k < 4; ++k) {
+        const QString letter = QString::fromLatin1(letters[k]);
+        addLabel(Frame14, QStringLiteral("lblFunction") + letter, letter, 120, 340 + 420 * k, 300);
+        addList(Frame14, QStringLiteral("cbFunction") + letter, 480, 300 + 420 * k, 1700);
+    }
+    frameMisc.setCaption(QStringLiteral(" Misc "));
+    frameMisc.setBounds(3600, 2340, 4800, 1200);
+    chkErrorDeduction.setCaption(QStringLiteral("Error message indication"));
+    chkErrorDeduction.setBounds(120, 300, 4400, 315);
+    chkErrorDeduction.setEnabled(false);
+    chkLEDIndication.setCaption(QStringLiteral("5330 LED Indication"));
+    chkLEDIndication.setBounds(120, 720, 4400, 315);
+}
+
+void frmQ3Editor::wireHandlers()
+{
+    simpleCapcodeControl1.onAdvancedOK = [this] { simpleCapcodeControl1_AdvancedOK(); };
+    for (int i = 0; i < 4; ++i) {
+        chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
+        txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
+        txtCapcode[i].onKeyPress = [this](int& k) { txtCapcode_KeyPress(k); };
+        txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
+        ccInc[i].onClick = [this, i] { ccInc_Click(i); };
+    }
+    StepCmd.onClick = [this] { StepCmd_Click(); };
+    txtFrequencyMaskEdit.onValidate = [this](bool& cancel) { frequencyValidate(cancel); };
+    txtFrequencyMaskEdit.onChange = [this] { frequencyChange(); };
+    txtFrequencyMaskEdit.onGotFocus = [this] { frequencyGotFocus(); };
+    txtFrequencyMaskEdit.onLostFocus = [this] { frequencyLostFocus(); };
+    txtUserPgmPassword.onKeyPress = [](int& k) {
+        if (!isDigitOrBackspace(static_cast<int16_t>(k)))
+            k = 0;
+    };
+
+    list(QStringLiteral("cbBaud")).onClick = [this] { cbBaud_Click(); };
+    list(QStringLiteral("cbVisibleAlertMode")).onClick = [this] { cbVisibleAlertMode_Click(); };
+    list(QStringLiteral("cbCannedStyle")).onClick = [this] { chkEnCanned_Click(); };
+    // The Q3R window has no handler for its password box: the box stays enabled.
+    if (variant_ == Q3Variant::Q3)
+        chkEnUserPgm.onClick = [this] { chkEnUserPgm_Click(); };
+    chkUrgentCall.onClick = [this] { chkUrgentCall_Click(); };
+    chkStartupMessage.onClick = [this] { chkStartupMessage_Click(); };
+    chkAllTime.onClick = [this] { chkAllTime_Click(); };
+    chkUserSelectTone.onClick = [this] { chkUserSelectTone_Click(); };
+    chkEnReminder.onClick = [this] { chkEnReminder_Click(); };
+    chkEnDuplicateCheck.onClick = [this] { chkEnDuplicateCheck_Click(); };
+    chkEnOutOfRange.onClick = [this] { chkEnOutOfRange_Click(); };
+    chkEnCanned.onClick = [this] { chkEnCanned_Click(); };
+}
+
+// ---- Views --------------------------------------------------------------------------------
+
+void frmQ3Editor::showRecord()
+{
+    if (fullView())
+        recordToControls();
+    else
+        loadCapcodeControl();
+}
+
+void frmQ3Editor::collectRecordInto(kestrix::Q3Record& into)
+{
+    if (fullView())
+        controlsToRecord(into);
+    else
+        readCapcodeControl(into);
+}
+
+void frmQ3Editor::loadCapcodeControl()
+{
+    const kestrix::Q3Record& r = Q3Globals::record;
+    for (std::size_t i = 0; i < 4; ++i) {
+        capcodeEnables[i] = kestrix::q3CapcodeDisabled(r, i) == 0 ? -1 : 0;
+        capcodeValues[i] = kestrix::q3Capcode(r, i);
+    }
+    simpleCapcodeControl1.setVisible(true);
+    simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, q3FieldText(r.startupText), capcodeIncrementModes);
+}
+
+void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
+{
+    QString text;
+    simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
+    stringToByteArray(text, std::span<char>(into.startupText));
+    for (std::size_t i = 0; i < 4; ++i) {
+        kestrix::q3CapcodeDisabled(into, i) = capcodeEnables[i] != 0 ? 0 : 1;
+        kestrix::q3Capcode(into, i) = capcodeValues[i];
+    }
+}
+
+void frmQ3Editor::simpleCapcodeControl1_AdvancedOK()
+{
+    readCapcodeControl(Q3Globals::record);
+    simpleCapcodeControl1.setVisible(false);
+    SSTab1.setVisible(true);
+    showAllPages();
+}
+
+void frmQ3Editor::showAllPages()
+{
+    const clsArgv argv;
+    const bool hidden = argv.SwitchUsed("hidden");
+    if (variant_ == Q3Variant::Q3) {
+        if (!hidden) {
+            SSTab1.setTabVisible(tabHidden, false);
+            SSTab1.setTabsPerRow(5);
+        }
+        chkToneOnlyPager.setVisible(hidden);
+        labelNamed(QStringLiteral("Label41"))->setVisible(hidden);
+    } else {
+        openedTypeIndex_ = selectedPagerTypeIndex;
+        reducedVariant_ = openedTypeIndex_ == 4;
+        if (!hidden) {
+            SSTab1.setTabVisible(tabHidden, false);
+            SSTab1.setTabsPerRow(4);
+            chkToneOnlyPager.setVisible(true);
+            labelNamed(QStringLiteral("Label41"))->setVisible(true);
+            if (reducedVariant_) {
+                SSTab1.setTabVisible(tabMisc, false);
+                SSTab1.setTabVisible(tabCanned, false);
+                SSTab1.setTabVisible(tabHandProgram, false);
+            }
+        }
+        if (reducedVariant_)
+            hideReducedControls();
+        if (!hidden && !reducedVariant_) {
+            chkToneOnlyPager.setVisible(false);
+            labelNamed(QStringLiteral("Label41"))->setVisible(false);
+        }
+    }
+    SSTab1.setTab(tabGeneral);
+    fillCombos();
+    recordToControls();
+    loadQ3Incrementcontrol();
+}
+
+void frmQ3Editor::hideReducedControls()
+{
+    auto hide = [this](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            labelNamed(QString::fromLatin1(n))->setVisible(false);
+    };
+    auto hideAndClear = [](tk::CheckBox& box) {
+        box.setVisible(false);
+        box.setValue(0);
+    };
+    hideAndClear(chkStartupMessage);
+    txtStartup.setVisible(false);
+    txtStartup.setEnabled(false);
+    hideAndClear(chkMsgStatus);
+    hideAndClear(chkAllTime);
+    chkTimeStamp.setVisible(false);
+    list(QStringLiteral("cbDateFormat")).setVisible(false);
+    chkSleepTimer.setVisible(false);
+    chkDailyAlarm.setVisible(false);
+    chkTimeStamp.setValue(0);
+    chkSleepTimer.setValue(0);
+    chkDailyAlarm.setValue(0);
+    hideAndClear(chkMessageFull);
+    hide({"Label28", "Label20", "Label22", "Label25", "Label24", "Label26"});
+    tk::ComboBox& toneType = list(QStringLiteral("cbToneType"));
+    toneType.setVisible(false);
+    toneType.setEnabled(false);
+    hideAndClear(chkUserSelectTone);
+    hide({"Label29", "Label30"});
+    hideAndClear(chkReminderUnread);
+    hide({"Label27"});
+    hideAndClear(chkOTAEnSetTime);
+    hide({"Label82"});
+    hideAndClear(chkOTAEnMsgDelete);
+    hide({"Label84"});
+    list(QStringLiteral("cbShowOutOfRange")).setVisible(false);
+    hide({"Label51", "Label38", "Label39", "Label36"});
+}
+
+void frmQ3Editor::fillCombos()
+{
+    for (const Q3ListSpec& spec : q3Lists()) {
+        tk::ComboBox& box = list(QString::fromLatin1(spec.name));
+        for (const QString& item : spec.items)
+            box.addItem(item);
+    }
+}
+
+void frmQ3Editor::loadQ3Incrementcontrol()
+{
+    for (int row = 0; row < 4; ++row) {
+        fillIncrementList(ccInc[row]);
+        tk::attempt([&] { ccInc[row].setListIndex(capcodeIncrementModes[static_cast<std::size_t>(row)]); });
+        if (chkEnCapcode[row].value() == 0)
+            ccInc[row].setEnabled(false);
+    }
+}
+
+void frmQ3Editor::enableCannedTexts(bool enable)
+{
+    for (auto& box : txtCannedBoxes_)
+        box->setEnabled(enable);
+}
+
+void frmQ3Editor::enableToneTexts(bool enable)
+{
+    for (auto& box : txtCannedToneBoxes_)
+        box->setEnabled(enable);
+}
+
+// ---- Capcode, frequency and password boxes ----------------------------------------------------
+
+namespace {
+
+int64_t boxNumber(const QString& text)
+{
+    const double v = roundHalfEven(valText(text));
+    if (v > static_cast<double>(std::numeric_limits<int64_t>::max() / 2) ||
+        v < static_cast<double>(std::numeric_limits<int64_t>::min() / 2))
+        return 0;
+    return static_cast<int64_t>(v);
+}
+
+QString frequencyWithZeros(const tk::MaskedEdit& box)
+{
+    return replaceCharWithZero(box.text(), QString(box.promptChar()));
+}
+
+} // namespace
+
+void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
+{
+    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
+        keyAscii = 0;
+}
+
+void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
+{
+    tk::TextBox& box = txtCapcode[index];
+    if (box.text().isEmpty())
+        return;
+    const int32_t v = validCapcodeOrZero(boxNumber(box.text()));
+    if (v != 0) {
+        box.setText(QStringLiteral("%1").arg(v, 7, 10, QLatin1Char('0')));
+    } else {
+        tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+        cancel = true;
+    }
+}
+
+void frmQ3Editor::txtCapcode_Change(int index)
+{
+    const tk::TextBox& box = txtCapcode[index];
+    lblFrame[index].setCaption(box.text().isEmpty() ? QStringLiteral("invalid")
+                                                    : QString::number(boxNumber(box.text()) % 8));
+    if (incrementPending != -1)
+        return;
+    for (int r = 0; r < 4; ++r) {
+        incrementPending = 0;
+        if (chkEnCapcode[r].value() != 1)
+            continue;
+        const int step = capcodeIncrementStep(capcodeIncrementModes[static_cast<std::size_t>(r)]);
+        if (step != 0)
+            incrementCapcode(r, step);
+    }
+}
+
+void frmQ3Editor::incrementCapcode(int row, int step)
+{
+    tk::TextBox& box = txtCapcode[row];
+    const QString old = box.text();
+    const int64_t newValue = boxNumber(old) + step;
+    // Out of range: the box keeps its old text, so no later store can take the
+    // impossible value into the record.
+    if (!isCapcodeInRange(newValue)) {
+        showCapcodeRangeMessage(row, CapcodeRangeWording::checkValue);
+        return;
+    }
+    box.setText(QString::number(newValue));
+    // The whole view goes into the record; a view that cannot be taken leaves
+    // the record and this box as they were.
+    if (!collectViewIntoRecord())
+        box.setText(old);
+}
+
+void frmQ3Editor::ccInc_Click(int index)
+{
+    incrementListClick(ccInc[index], index);
+}
+
+void frmQ3Editor::StepCmd_Click()
+{
+    incrementPending = -1;
+    txtCapcode_Change(0);
+}
+
+void frmQ3Editor::frequencyValidate(bool& cancel)
+{
+    const QString f = frequencyWithZeros(txtFrequencyMaskEdit);
+    const uint8_t b = getFrequencyBand(f);
+    // 421-427 MHz has no band in the Q3 band list.
+    const bool valid = b != 0 && q3BandCode(f) != 0 && isFrequencySynthesizable(valText(f));
+    if (!valid) {
+        tk::msgBox(QStringLiteral("Frequency is Invalid, please try again"));
+        cancel = true;
+    }
+}
+
+void frmQ3Editor::frequencyChange()
+{
+    const uint8_t q = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
+    if (q != Q3Globals::record.band) {
+        Q3Globals::record.band = q;
+        lblFreqBand.setCaption(q3BandText(q));
+    }
+}
+
+void frmQ3Editor::frequencyGotFocus()
+{
+    txtFrequencyMaskEdit.setSelStart(0);
+    txtFrequencyMaskEdit.setSelLength(static_cast<int>(txtFrequencyMaskEdit.text().size()));
+}
+
+void frmQ3Editor::frequencyLostFocus()
+{
+    txtFrequencyMaskEdit.setText(frequencyWithZeros(txtFrequencyMaskEdit));
+}
+
+// ---- Dependencies ---------------------------------------------------------------------------
+
+void frmQ3Editor::cbBaud_Click()
+{
+    static const char* const settings[] = {"5", "10", "13"};
+    const int i = list(QStringLiteral("cbBaud")).listIndex();
+    if (i >= 0 && i <= 2)
+        lblBSSetting.setCaption(QString::fromLatin1(settings[i]));
+}
+
+void frmQ3Editor::cbVisibleAlertMode_Click()
+{
+    const int i = list(QStringLiteral("cbVisibleAlertMode")).listIndex();
+    list(QStringLiteral("cbVibrateAlertPattern")).setEnabled(i != 4 && i != 6);
+}
+
+void frmQ3Editor::chkEnUserPgm_Click()
+{
+    txtUserPgmPassword.setEnabled(chkEnUserPgm.value() != 0);
+}
+
+void frmQ3Editor::chkUrgentCall_Click()
+{
+    const bool on = chkUrgentCall.value() != 0;
+    list(QStringLiteral("cbUrgentAddr")).setEnabled(on);
+    list(QStringLiteral("cbUrgentFunc")).setEnabled(on);
+}
+
+void frmQ3Editor::chkEnCapcode_Click(int index)
+{
+    const bool on = chkEnCapcode[index].value() != 0;
+    txtCapcode[index].setEnabled(on);
+    lblFrame[index].setEnabled(on);
+    chkAlertReset[index].setEnabled(on);
+    ccInc[index].setEnabled(on);
+}
+
+void frmQ3Editor::chkStartupMessage_Click()
+{
+    txtStartup.setEnabled(chkStartupMessage.value() != 0);
+}
+
+void frmQ3Editor::chkAllTime_Click()
+{
+    const bool on = chkAllTime.value() != 0;
+    chkTimeStamp.setEnabled(!on);
+    list(QStringLiteral("cbDateFormat")).setEnabled(!on);
+    chkSleepTimer.setEnabled(!on);
+    chkDailyAlarm.setEnabled(!on);
+    if (on) {
+        chkTimeStamp.setValue(0);
+        chkSleepTimer.setValue(0);
+        chkDailyAlarm.setValue(0);
+    }
+}
+
+void frmQ3Editor::chkUserSelectTone_Click()
+{
+    list(QStringLiteral("cbToneType")).setEnabled(chkUserSelectTone.value() != 0);
+}
+
+void frmQ3Editor::chkEnReminder_Click()
+{
+    list(QStringLiteral("cbReminderDetectTime")).setEnabled(chkEnReminder.value() != 0);
+}
+
+void frmQ3Editor::chkEnDuplicateCheck_Click()
+{
+    list(QStringLiteral("cbDuplicateCheckDetectTime")).setEnabled(chkEnDuplicateCheck.value() != 0);
+}
+
+void frmQ3Editor::chkEnOutOfRange_Click()
+{
+    const bool on = chkEnOutOfRange.value() != 0;
+    chkWarnOutOfRange.setEnabled(on);
+    if (!on)
+        chkWarnOutOfRange.setValue(0);
+    list(QStringLiteral("cbShowOutOfRange")).setEnabled(on);
+    list(QStringLiteral("cbOutOfRangeDetectTime")).setEnabled(on);
+}
+
+void frmQ3Editor::chkEnCanned_Click()
+{
+    if (chkEnCanned.value() == 0) {
+        enableCannedTexts(false);
+        enableToneTexts(false);
+    } else if (list(QStringLiteral("cbCannedStyle")).listIndex() == 0) {
+        enableCannedTexts(false);
+        enableToneTexts(true);
+    } else {
+        enableCannedTexts(true);
+        enableToneTexts(false);
+    }
+}
+
+// ---- EditorAdapter ------------------------------------------------------------------------
+
+void frmQ3Editor::loadView()
+{
+    SSTab1.setVisible(false);
+    loadCapcodeControl();
+    if (variant_ == Q3Variant::Q3R) {
+        // The Q3R window loads its capcode control a second time; the view stays the same.
+        simpleCapcodeControl1.setVisible(true);
+        simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, q3FieldText(Q3Globals::record.startupText),
+                                    capcodeIncrementModes);
+    }
+}
+
+bool frmQ3Editor::keepSerialChecked() const
+{
+    return SerNumKeep.value() == 1;
+}
+
+void frmQ3Editor::showSerialNumber()
+{
+    txtSerialNo.setText(serialNumberText(Q3Globals::record.serialNo));
+}
+
+void frmQ3Editor::recordToView()
+{
+    showRecord();
+}
+
+std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
+{
+    if (fullView())
+        return controlsToRecord(into);
+    readCapcodeControl(into);
+    return std::nullopt;
+}
+
+bool frmQ3Editor::validateView()
+{
+    if (!fullView())
+        return true;
+    struct Check {
+        tk::Control* control;
+        std::function<void(bool&)> validate;
+    };
+    std::vector<Check> checks;
+    for (int row = 0; row < 4; ++row) {
+        if (chkEnCapcode[row].value() == 0)
+            continue;
+        checks.push_back({&txtCapcode[row], [this, row](bool& cancel) {
+                              // An enabled row needs a capcode: an empty box would store 0.
+                              if (txtCapcode[row].text().isEmpty()) {
+                                  tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+                                  cancel = true;
+                                  return;
+                              }
+                              txtCapcode_Validate(row, cancel);
+                          }});
+    }
+    checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
+    // The box that has the focus first, as leaving it would.
+    for (std::size_t i = 1; i < checks.size(); ++i) {
+        if (checks[i].control == activeControl()) {
+            std::swap(checks[0], checks[i]);
+            break;
+        }
+    }
+    for (const Check& check : checks) {
+        bool cancel = false;
+        check.validate(cancel);
+        if (cancel) {
+            check.control->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmQ3Editor::printReport(tk::Printer& printer)
+{
+    printQ3Report(printer, Q3Globals::record, variant_);
+}
+
+void frmQ3Editor::afterVerifiedWrite()
+{
+    if (fullView())
+        StepCmd_Click();
+    else
+        simpleCapcodeControl1.triggerAutoIncrementUpdate();
+}
+
+void frmQ3Editor::beforeUnload()
+{
+    reducedVariant_ = false;
+}

@@ -1,0 +1,275 @@
+// The Q3 record and the tabbed view's controls, field by field.
+#include "frmPagerQ3.h"
+
+#include "EditorRecords.h"
+#include "ShellHelpers.h"
+#include "q3Lists.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using kestrix::Q3Record;
+
+// Most flags hold 0 for on.
+int flagValue(std::uint8_t byte)
+{
+    return byte == 0 ? 1 : 0;
+}
+
+std::uint8_t flagByte(const tk::CheckBox& box)
+{
+    return box.value() != 0 ? 0 : 1;
+}
+
+void step(const std::function<void()>& statement)
+{
+    tk::attempt(statement);
+}
+
+void storeText(const QString& text, std::span<char> field)
+{
+    QString copy = text;
+    stringToByteArray(copy, field);
+}
+
+// A label's caption as a byte; none when it is no number of 0..255.
+std::optional<std::uint8_t> captionByte(const QString& caption)
+{
+    const double v = roundHalfEven(valText(caption));
+    if (v < 0 || v > 255)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(v);
+}
+
+std::optional<int32_t> capcodeOf(const QString& text)
+{
+    const double v = roundHalfEven(valText(text));
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+void frmQ3Editor::showList(const QString& name, std::uint8_t code)
+{
+    tk::ComboBox& box = list(name);
+    const int position = q3ListPosition(q3List(name), code);
+    // A code the list cannot show leaves it without a selection, so that a
+    // store keeps the record's byte instead of an earlier record's choice.
+    box.setListIndex(position >= 0 && position < box.listCount() ? position : -1);
+}
+
+void frmQ3Editor::showBand(std::uint8_t band)
+{
+    lblFreqBand.setCaption(q3BandText(band));
+}
+
+void frmQ3Editor::recordToControls()
+{
+    const Q3Record& r = Q3Globals::record;
+    auto flag = [](tk::CheckBox& box, std::uint8_t byte) { step([&] { box.setValue(flagValue(byte)); }); };
+    auto show = [this](const char* name, std::uint8_t code) {
+        step([&] { showList(QString::fromLatin1(name), code); });
+    };
+    auto text = [](tk::TextBox& box, std::span<const char> field) { step([&] { box.setText(q3FieldText(field)); }); };
+
+    // 1
+    flag(chkUrgentCall, r.urgentCall);
+    step([&] { chkUrgentCall_Click(); });
+    show("cbUrgentAddr", r.urgentAddr);
+    show("cbUrgentFunc", r.urgentFunc);
+    // 2
+    text(txtSerialNo, r.serialNo);
+    text(txtFrequencyMaskEdit, r.frequency);
+    show("cbBaud", r.baud);
+    show("cbPOCSAGPolarity", r.pocsagPolarity);
+    // 3: each capcode row
+    for (int g = 0; g < 4; ++g) {
+        const auto gi = static_cast<std::size_t>(g);
+        const int32_t capcode = kestrix::q3Capcode(Q3Globals::record, gi);
+        flag(chkEnCapcode[g], kestrix::q3CapcodeDisabled(Q3Globals::record, gi));
+        step([&] { chkEnCapcode_Click(g); });
+        step([&] { txtCapcode[g].setText(QString::number(capcode)); });
+        step([&] { lblFrame[g].setCaption(QString::number(capcode % 8)); });
+        flag(chkAlertReset[g], kestrix::q3AlertReset(Q3Globals::record, gi));
+    }
+    // 4
+    step([&] { showBand(Q3Globals::record.band); });
+    // 5
+    flag(chkLEDIndication, r.ledIndication);
+    flag(chkStartupMessage, r.startupMessage);
+    step([&] { chkStartupMessage_Click(); });
+    text(txtStartup, r.startupText);
+    // 6
+    flag(chkLowBattery, r.lowBattery);
+    flag(chkLowBatteryReminder, r.lowBatteryReminder);
+    flag(chkMsgStatus, r.msgStatus);
+    flag(chkErrorDeduction, r.errorDeduction);
+    // 7: the time boxes show the record's values even after chkAllTime_Click cleared them
+    step([&] { chkAllTime.setValue(r.allTime != 0 ? 1 : 0); });
+    step([&] { chkAllTime_Click(); });
+    flag(chkTimeStamp, r.timeStamp);
+    flag(chkSleepTimer, r.sleepTimer);
+    flag(chkDailyAlarm, r.dailyAlarm);
+    flag(chkMessageFull, r.messageFull);
+    // 8
+    flag(chkUserSelectTone, r.userSelectTone);
+    step([&] { chkUserSelectTone_Click(); });
+    show("cbToneType", r.toneType);
+    show("cbVibrateAlertPattern", r.vibrateAlertPattern);
+    show("cbVisibleAlertMode", r.visibleAlertMode);
+    show("cbAlertTime", r.alertTime);
+    // 9
+    show("cbDateFormat", r.dateFormat);
+    show("cbMessageOrder", r.messageOrder);
+    flag(chkProtectMessages, r.protectMessages);
+    flag(chkToneOnlyPager, r.toneOnlyPager);
+    flag(chkUserTurnPagerOff, r.userTurnPagerOff);
+    // 10
+    flag(chkEnOutOfRange, r.enOutOfRange);
+    step([&] { chkEnOutOfRange_Click(); });
+    show("cbShowOutOfRange", r.showOutOfRange);
+    show("cbOutOfRangeDetectTime", r.outOfRangeDetectTime);
+    flag(chkWarnOutOfRange, r.warnOutOfRange);
+    // 11
+    flag(chkEnDuplicateCheck, r.enDuplicateCheck);
+    step([&] { chkEnDuplicateCheck_Click(); });
+    show("cbDuplicateCheckTone", r.duplicateCheckTone);
+    show("cbDuplicateCheckDetectTime", r.duplicateCheckDetectTime);
+    // 12
+    flag(chkReminderUnread, r.reminderUnread);
+    flag(chkEnReminder, r.enReminder);
+    show("cbReminderDetectTime", r.reminderDetectTime);
+    // 13
+    flag(chkEnUserPgm, r.enUserPgm);
+    text(txtUserPgmPassword, r.userPgmPassword);
+    // 14
+    flag(chkOTAEnSetTime, r.otaEnSetTime);
+    flag(chkOTAEnMsgDelete, r.otaEnMsgDelete);
+    flag(chkOTAEnAlertModeChange, r.otaEnAlertModeChange);
+    flag(chkOTAEnTurnOff, r.otaEnTurnOff);
+    // 15
+    flag(chkEnCanned, r.enCanned);
+    show("cbCannedStyle", r.cannedStyle);
+    show("cbCannedPrefix", r.cannedPrefix);
+    for (int k = 0; k < 20; ++k)
+        text(txtCanned(k), r.canned[k]);
+    for (int k = 0; k < 4; ++k)
+        text(txtCannedTone(k), r.cannedTone[k]);
+    // 16
+    show("cbLCDPhase", r.lcdPhase);
+    show("cbPLLDevice", r.pllDevice);
+    show("cbIFFreq", r.ifFreq);
+    show("cbChargeCycle", r.chargeCycle);
+    show("cbLCDDispMode", r.lcdDispMode);
+    show("cbFunctionA", r.functions[0]);
+    show("cbFunctionB", r.functions[1]);
+    show("cbFunctionC", r.functions[2]);
+    show("cbFunctionD", r.functions[3]);
+    // 17: the record's value replaces what cbBaud_Click showed
+    step([&] { lblIFMulti.setCaption(QString::number(r.ifMulti)); });
+    step([&] { lblBSSetting.setCaption(QString::number(r.bsSetting)); });
+    show("cbBSLevel", r.bsLevel);
+    show("cbQuickCharge", r.quickCharge);
+    // 18: every store of the reduced variant writes the tone-only flag as on
+    if (reducedVariant_)
+        step([&] { chkToneOnlyPager.setValue(1); });
+}
+
+std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
+{
+    auto store = [this, &r](const char* name) {
+        const Q3ListSpec& spec = q3List(QString::fromLatin1(name));
+        // No selection keeps the record's byte.
+        if (const auto code = q3ListCode(spec, list(QString::fromLatin1(name)).listIndex()))
+            spec.field(r) = *code;
+    };
+
+    r.urgentCall = flagByte(chkUrgentCall);
+    store("cbUrgentAddr");
+    store("cbUrgentFunc");
+    storeText(txtSerialNo.text(), r.serialNo);
+    // Unfilled places of the mask are stored as zeros, never as prompt characters.
+    const QString frequency = replaceCharWithZero(txtFrequencyMaskEdit.text(), QString(txtFrequencyMaskEdit.promptChar()));
+    storeText(frequency, r.frequency);
+    store("cbBaud");
+    store("cbPOCSAGPolarity");
+    for (int g = 0; g < 4; ++g) {
+        const auto gi = static_cast<std::size_t>(g);
+        kestrix::q3CapcodeDisabled(r, gi) = flagByte(chkEnCapcode[g]);
+        const auto capcode = capcodeOf(txtCapcode[g].text());
+        if (!capcode)
+            return QStringLiteral("Capcode %1").arg(g + 1);
+        kestrix::q3Capcode(r, gi) = *capcode;
+        kestrix::q3AlertReset(r, gi) = flagByte(chkAlertReset[g]);
+    }
+    r.band = q3BandCode(frequency);
+    r.ledIndication = flagByte(chkLEDIndication);
+    r.startupMessage = flagByte(chkStartupMessage);
+    storeText(txtStartup.text(), r.startupText);
+    r.lowBattery = flagByte(chkLowBattery);
+    r.lowBatteryReminder = flagByte(chkLowBatteryReminder);
+    r.msgStatus = flagByte(chkMsgStatus);
+    r.errorDeduction = 0;
+    r.allTime = chkAllTime.value() != 0 ? 1 : 0;
+    r.timeStamp = flagByte(chkTimeStamp);
+    r.sleepTimer = flagByte(chkSleepTimer);
+    r.dailyAlarm = flagByte(chkDailyAlarm);
+    r.messageFull = flagByte(chkMessageFull);
+    r.userSelectTone = flagByte(chkUserSelectTone);
+    store("cbToneType");
+    store("cbVibrateAlertPattern");
+    store("cbVisibleAlertMode");
+    store("cbAlertTime");
+    store("cbDateFormat");
+    store("cbMessageOrder");
+    r.protectMessages = flagByte(chkProtectMessages);
+    r.toneOnlyPager = flagByte(chkToneOnlyPager);
+    r.userTurnPagerOff = flagByte(chkUserTurnPagerOff);
+    r.enOutOfRange = flagByte(chkEnOutOfRange);
+    store("cbShowOutOfRange");
+    store("cbOutOfRangeDetectTime");
+    r.warnOutOfRange = flagByte(chkWarnOutOfRange);
+    r.enDuplicateCheck = flagByte(chkEnDuplicateCheck);
+    store("cbDuplicateCheckTone");
+    store("cbDuplicateCheckDetectTime");
+    r.reminderUnread = flagByte(chkReminderUnread);
+    r.enReminder = flagByte(chkEnReminder);
+    store("cbReminderDetectTime");
+    r.enUserPgm = flagByte(chkEnUserPgm);
+    storeText(txtUserPgmPassword.text(), r.userPgmPassword);
+    r.otaEnSetTime = flagByte(chkOTAEnSetTime);
+    r.otaEnMsgDelete = flagByte(chkOTAEnMsgDelete);
+    r.otaEnAlertModeChange = flagByte(chkOTAEnAlertModeChange);
+    r.otaEnTurnOff = flagByte(chkOTAEnTurnOff);
+    r.enCanned = flagByte(chkEnCanned);
+    store("cbCannedStyle");
+    store("cbCannedPrefix");
+    for (int k = 0; k < 20; ++k)
+        storeText(txtCanned(k).text(), r.canned[k]);
+    for (int k = 0; k < 4; ++k)
+        storeText(txtCannedTone(k).text(), r.cannedTone[k]);
+    store("cbLCDPhase");
+    store("cbPLLDevice");
+    store("cbIFFreq");
+    store("cbChargeCycle");
+    store("cbLCDDispMode");
+    store("cbFunctionA");
+    store("cbFunctionB");
+    store("cbFunctionC");
+    store("cbFunctionD");
+    const auto ifMulti = captionByte(lblIFMulti.caption());
+    if (!ifMulti)
+        return QStringLiteral("IFMulti");
+    r.ifMulti = *ifMulti;
+    const auto bsSetting = captionByte(lblBSSetting.caption());
+    if (!bsSetting)
+        return QStringLiteral("BS Setting");
+    r.bsSetting = *bsSetting;
+    store("cbBSLevel");
+    store("cbQuickCharge");
+    return std::nullopt;
+}

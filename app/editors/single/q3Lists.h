@@ -1,0 +1,30 @@
+// The coded settings of a Q3 record that the Q2/Q3 and Q3R windows show in
+// drop-down lists: the lists' names, items and record fields, and the rule
+// between a list position and the record's code.
+#pragma once
+
+#include <kestrix/records.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+struct Q3ListSpec {
+    const char* name;                          // "cbBaud"
+    std::uint8_t& (*field)(kestrix::Q3Record&); // the record's byte behind the list
+    QStringList items;                         // position 0 first
+    bool minutes;                              // code = position + 1 (the two "Detect time" lists)
+};
+
+// The 28 lists in the order in which fillCombos fills them.
+std::span<const Q3ListSpec> q3Lists();
+// The list of that name; a programming error throws std::out_of_range.
+const Q3ListSpec& q3List(const QString& name);
+
+// The position that shows a code; may lie outside the list (no entry can show it).
+int q3ListPosition(const Q3ListSpec& list, std::uint8_t code);
+// The code of a position; none for no selection (-1).
+std::optional<std::uint8_t> q3ListCode(const Q3ListSpec& list, int position);
