@@ -349,11 +349,11 @@ TEST_F(FrameTest, PrintNeedsAPrinterAndAnAcceptedDialog)
 TEST_F(FrameTest, UnloadRestartsTheProgrammerScan)
 {
     int restarts = 0;
-    setProgrammerScanRestart([&] { ++restarts; });
+    setProgrammerScanRestart(&restarts, [&] { ++restarts; });
     {
         frmPagerQ4 w;
         EXPECT_TRUE(w.unload());
     }
-    setProgrammerScanRestart({});
+    clearProgrammerScanRestart(&restarts);
     EXPECT_EQ(restarts, 1);
 }
