@@ -311,6 +311,8 @@ bool Form::validateActiveControl(Control* actor)
         actor->widget()->setFocus(Qt::OtherFocusReason);
         if (prev->onLostFocus)
             runEvent(prev->onLostFocus);
+        if (actor->onGotFocus && active_ == actor)
+            runEvent(actor->onGotFocus);
     }
     return true;
 }
