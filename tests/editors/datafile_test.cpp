@@ -51,7 +51,7 @@ int recordByte(std::size_t recordOffset)
     return static_cast<int>((recordOffset * 7 + 1) % 251);
 }
 
-class TempDir : public ::testing::Test {
+class DataFileIo : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -227,7 +227,7 @@ TEST(DataFileDecode, WrongRecordLengthIsAProgrammingError)
                  std::invalid_argument);
 }
 
-TEST_F(TempDir, WriteCreatesAndReplacesWithExactLength)
+TEST_F(DataFileIo, WriteCreatesAndReplacesWithExactLength)
 {
     const std::string p = path("pager.dat");
     {
@@ -252,7 +252,7 @@ TEST_F(TempDir, WriteCreatesAndReplacesWithExactLength)
     EXPECT_EQ(back.size(), 10u);
 }
 
-TEST_F(TempDir, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
+TEST_F(DataFileIo, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
 {
     std::vector<std::byte> out;
     FileResult r = readFilePrefix(path("missing.dat"), 55, out);
@@ -281,7 +281,7 @@ TEST_F(TempDir, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
     }
 }
 
-TEST_F(TempDir, FolderWithoutWriteAccessLeavesTheOldFile)
+TEST_F(DataFileIo, FolderWithoutWriteAccessLeavesTheOldFile)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root ignores folder permissions";
