@@ -1,0 +1,102 @@
+// Shared set-up of the Q2/Q3 and Q3R window tests.
+#pragma once
+
+#include "CapcodeIncrement.h"
+#include "Dllinclude.h"
+#include "EditorRecords.h"
+#include "Language.h"
+#include "clsArgv.h"
+#include "editorWindows.h"
+#include "frmPagerQ3.h"
+#include "gui_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+
+#ifndef VM_QSTRING_PRINT_TO
+#define VM_QSTRING_PRINT_TO
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+#endif
+
+namespace singletest {
+
+// Enters the advanced-settings password in the capcode control and presses its OK.
+inline void enterAdvancedPassword(frmQ3Editor& w)
+{
+    w.simpleCapcodeControl1.txtAdvancedPassword.setText(simpleCapcodeControl::advancedPasswordSetting());
+    w.simpleCapcodeControl1.btnAdvancedOK.click();
+}
+
+// Puts a record text into a field as the library would: bytes, NUL padded.
+template <std::size_t N>
+void setField(char (&field)[N], const char* text)
+{
+    std::size_t i = 0;
+    for (; text[i] != '\0' && i < N; ++i)
+        field[i] = text[i];
+    for (; i < N; ++i)
+        field[i] = '\0';
+}
+
+template <std::size_t N>
+std::string fieldBytes(const char (&field)[N])
+{
+    return std::string(field, N);
+}
+
+// Each test runs in a folder of its own (the Q3 codec writes dump files into
+// the current folder), with English texts, no increment modes and no switch.
+class SingleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        loadLanguageTexts();
+        loadModelNames(false);
+        setLanguage(languageEnglish);
+        capcodeIncrementModes.fill(0);
+        incrementPending = 0;
+        selectedPagerTypeIndex = 0;
+        clsArgv::setCommandLine("");
+        char tmpl[] = "/tmp/single_testXXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override
+    {
+        clsArgv::setCommandLine("");
+        selectedPagerTypeIndex = -1;
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(dir);
+    }
+
+    // A window of the variant, switched to the tabbed view when `full`.
+    static std::unique_ptr<frmQ3Editor> open(Q3Variant variant, bool full = true)
+    {
+        std::unique_ptr<frmQ3Editor> w;
+        if (variant == Q3Variant::Q3)
+            w = std::make_unique<frmPagerQ3>();
+        else
+            w = std::make_unique<frmQ3R>();
+        if (full)
+            enterAdvancedPassword(*w);
+        return w;
+    }
+
+    std::filesystem::path dir;
+    std::filesystem::path previous;
+    tk::testing::ManualTime time;
+    tk::testing::MessageBoxes boxes;
+};
+
+} // namespace singletest
