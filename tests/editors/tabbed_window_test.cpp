@@ -341,6 +341,34 @@ TEST_P(TabbedWindow, SimpleViewRunsNoPageButPrintsThemAll)
     EXPECT_EQ(printer.documents().back().fontName, "Courier");
 }
 
+// A page whose dump fails half-way.
+class FailingDumpPage : public RecordingPage<PageId::Display> {
+public:
+    using RecordingPage::RecordingPage;
+    void dump() override
+    {
+        tk::printer().print(QStringLiteral("Display, first line"));
+        throw tk::Error(tk::err::invalidPropertyValue, QStringLiteral("broken"));
+    }
+};
+
+TEST_P(TabbedWindow, AFailingDumpEndsOnlyItsOwnLines)
+{
+    tk::testing::CapturedPrinter printer;
+    std::vector<PageRegistration> registry(std::begin(recordingPages), std::end(recordingPages));
+    for (auto& r : registry)
+        if (r.page == PageId::Display)
+            r.create = &createPage<FailingDumpPage>;
+    Window w = openWindow(GetParam(), registry);
+    w.frame->btnPrint_Click();
+    const QStringList lines = printer.lastLines();
+    ASSERT_EQ(lines.size(), 2 + 13 + 1);
+    EXPECT_EQ(lines[2], "General");
+    EXPECT_EQ(lines[3], "Display, first line");
+    EXPECT_EQ(lines[4], "Alerting");
+    EXPECT_EQ(lines[14], "Hidden");
+}
+
 TEST_P(TabbedWindow, TabsWithoutAPageStayEmptyAndTheReportHasTheGeneralLines)
 {
     tk::testing::CapturedPrinter printer;

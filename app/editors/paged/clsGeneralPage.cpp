@@ -82,79 +82,83 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
       form_(&context.form),
       record_(context.record)
 {
-    // The design: the capcode rows on the left, the pager options top right, the capcode
-    // management below them.
+    // The design: below the two rows of tabs, the capcode rows on the left, the pager
+    // options top right and the capcode management below them.
     Frame1.setCaption(QStringLiteral("Capcodes "));
-    Frame1.setBounds(120, 120, 5100, 4440);
+    Frame1.setBounds(120, 1680, 4980, 4260);
     const struct {
         tk::Label& label;
         const char* caption;
         int left;
-    } heads[] = {{lblCapcodeNumber, "Number", 120},          {lblCapcodePrivate, "Private", 780},
-                 {lblCapcodeEnable, "Enable", 1440},         {lblCapcodeCapcode, "Capcode", 2040},
-                 {lblCapcodeAutoIncrement, "Auto Increment", 3120}, {lblCapcodeFrame, "Frame", 4380}};
+        int width;
+    } heads[] = {{lblCapcodeNumber, "Number", 60, 720},       {lblCapcodePrivate, "Private", 840, 720},
+                 {lblCapcodeEnable, "Enable", 1560, 660},     {lblCapcodeCapcode, "Capcode", 2280, 960},
+                 {lblCapcodeAutoIncrement, "Auto Increment", 3300, 960}, {lblCapcodeFrame, "Frame", 4260, 690}};
     for (const auto& head : heads) {
         head.label.setCaption(QString::fromLatin1(head.caption));
         head.label.setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
-        head.label.setBounds(head.left, 300, 1200, 255);
+        head.label.setWordWrap(true);
+        head.label.setAlignment(tk::Alignment::Centre);
+        head.label.setBounds(head.left, 180, head.width, 435);
     }
     for (int i = 0; i < capcodeRows; ++i) {
-        const int top = 720 + 600 * i;
+        const int top = 660 + 600 * i;
         const QString number = QString::number(i + 1);
         chkCapcodeIsPrivate[i].setCaption(number);
         chkCapcodeIsPrivate[i].setToolTip(QStringLiteral("Make this capcode private"));
-        chkCapcodeIsPrivate[i].setBounds(240, top, 900, 315);
+        chkCapcodeIsPrivate[i].setBounds(600, top, 720, 315);
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable this capcode"));
-        chkEnCapcode[i].setBounds(1560, top, 255, 315);
+        chkEnCapcode[i].setBounds(1740, top, 255, 315);
         txtCapcode[i].setMaxLength(7);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode %1 (range 8 to 2097151)").arg(number));
-        txtCapcode[i].setBounds(2040, top, 960, 315);
+        txtCapcode[i].setBounds(2280, top, 960, 315);
         ccinc[i].setToolTip(capcodeIncrementToolTip());
-        ccinc[i].setBounds(3120, top, 900, 315);
+        ccinc[i].setBounds(3360, top, 840, 315);
         lblFrame[i].setCaption(QStringLiteral("X"));
         lblFrame[i].setAlignment(tk::Alignment::Centre);
-        lblFrame[i].setBounds(4260, top + 60, 720, 255);
+        lblFrame[i].setBounds(4320, top + 60, 600, 255);
     }
 
-    Frame2.setBounds(5340, 120, 3240, 3360);
-    lblGeneralSerialNumber.setCaption(QStringLiteral("Serial Number"));
-    lblGeneralSerialNumber.setBounds(120, 300, 1500, 255);
+    Frame2.setBounds(5220, 1680, 3420, 3000);
+    const struct {
+        tk::Label& label;
+        const char* caption;
+        int top;
+    } labels[] = {{lblGeneralSerialNumber, "Serial Number", 300},
+                  {lblGeneralDontWriteSerialNumber, "Don't write Serial Number", 720},
+                  {Label41, "(Keep existing)", 960},
+                  {lblGeneralFrequency, "Frequency", 1380},
+                  {lblGeneralFrequencyBand, "Frequency Band ", 1800},
+                  {lblGeneralBaudRate, "Baud Rate", 2220},
+                  {lblGeneralPocsagPolarity, "POCSAG Polarity", 2640}};
+    for (const auto& l : labels) {
+        l.label.setCaption(QString::fromLatin1(l.caption));
+        l.label.setBounds(120, l.top, l.top == 720 || l.top == 960 ? 2820 : 1500, 255);
+    }
     txtSerialNo.setMaxLength(10);
     txtSerialNo.setToolTip(QStringLiteral("Set the pager's serial number"));
-    txtSerialNo.setBounds(1680, 240, 1440, 315);
-    lblGeneralDontWriteSerialNumber.setCaption(QStringLiteral("Don't write Serial Number"));
-    lblGeneralDontWriteSerialNumber.setBounds(120, 720, 2000, 255);
-    Label41.setCaption(QStringLiteral("(Keep existing)"));
-    Label41.setBounds(120, 960, 2000, 255);
+    txtSerialNo.setBounds(1620, 240, 1680, 315);
     SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
-    SerNumKeep.setBounds(2280, 780, 255, 315);
-    lblGeneralFrequency.setCaption(QStringLiteral("Frequency"));
-    lblGeneralFrequency.setBounds(120, 1440, 1500, 255);
+    SerNumKeep.setBounds(3000, 780, 255, 315);
     txtFrequency.setMask(QStringLiteral("###.####"));
     txtFrequency.setPromptChar(QLatin1Char('_'));
     txtFrequency.setMaxLength(8);
-    txtFrequency.setBounds(1680, 1380, 1440, 315);
-    lblGeneralFrequencyBand.setCaption(QStringLiteral("Frequency Band "));
+    txtFrequency.setBounds(1620, 1320, 1680, 315);
     lblGeneralFrequencyBand.setToolTip(QStringLiteral("Indicates the band that the selected frequency belongs in"));
-    lblGeneralFrequencyBand.setBounds(120, 1920, 1500, 255);
     lblFreqBand.setCaption(QStringLiteral("X - X"));
-    lblFreqBand.setBounds(1680, 1920, 1500, 255);
-    lblGeneralBaudRate.setCaption(QStringLiteral("Baud Rate"));
-    lblGeneralBaudRate.setBounds(120, 2400, 1500, 255);
+    lblFreqBand.setBounds(1620, 1800, 1740, 255);
     cbBaud.setToolTip(QStringLiteral("Set the communications speed of the pager"));
-    cbBaud.setBounds(1680, 2340, 1440, 315);
-    lblGeneralPocsagPolarity.setCaption(QStringLiteral("POCSAG Polarity"));
-    lblGeneralPocsagPolarity.setBounds(120, 2880, 1500, 255);
+    cbBaud.setBounds(1620, 2160, 1680, 315);
     cbPOCSAGPolarity.setToolTip(QStringLiteral("Determing the polarity of the POCSAG signal"));
-    cbPOCSAGPolarity.setBounds(1680, 2820, 1440, 315);
+    cbPOCSAGPolarity.setBounds(1620, 2580, 1680, 315);
 
     Frame24.setCaption(QStringLiteral("Capcode Management"));
-    Frame24.setBounds(5340, 3600, 3240, 960);
+    Frame24.setBounds(5220, 4740, 3420, 1140);
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(QStringLiteral("Click  to manually increment the capcodes as set by the Auto increment "
                                       "settings against each capcode."));
-    StepCmd.setBounds(480, 360, 2280, 435);
+    StepCmd.setBounds(540, 420, 2340, 435);
 }
 
 int clsTabbedGeneralPage::baudCodeToIndex(int code)
