@@ -611,8 +611,11 @@ TEST_F(StartupOnSimulator, ListsIdentifiesAndConfiguresTheChosenProgrammer)
     EXPECT_EQ(q6Open, 0);
     EXPECT_EQ(kestrixSimIsOpen("/sim/q4"), 0);
 
-    // Scanning goes on after the editor has closed.
-    ASSERT_TRUE(listShows(form, english)) << texts(form).join('|').toStdString();
+    // Scanning goes on after the editor has closed: the programmer is identified again.
+    const int commandsBefore = kestrixSimCommandCount("/sim/q4");
+    EXPECT_TRUE(tk::testing::waitUntil(
+        [&] { return kestrixSimCommandCount("/sim/q4") > commandsBefore && texts(form) == english; }, 20s))
+        << texts(form).join('|').toStdString();
     EXPECT_TRUE(form.unload());
     EXPECT_EQ(kestrixSimIsOpen("/sim/q4"), 0);
     EXPECT_EQ(kestrixSimIsOpen("/sim/q6"), 0);
