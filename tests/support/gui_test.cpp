@@ -50,9 +50,11 @@ FileDialogs::FileDialogs()
         requests_.push_back(r);
         if (answers_.empty())
             return std::nullopt;
-        auto a = answers_.front();
+        const Answer a = answers_.front();
         answers_.pop_front();
-        return a;
+        if (a.cancel)
+            return std::nullopt;
+        return a.path;
     });
 }
 

@@ -54,13 +54,17 @@ public:
     FileDialogs(const FileDialogs&) = delete;
     FileDialogs& operator=(const FileDialogs&) = delete;
 
-    void choose(const QString& path) { answers_.emplace_back(path); }
-    void cancel() { answers_.emplace_back(std::nullopt); }
+    void choose(const QString& path) { answers_.push_back(Answer{false, path}); }
+    void cancel() { answers_.push_back(Answer{true, {}}); }
     const std::vector<FileDialogRequest>& requests() const { return requests_; }
 
 private:
     std::vector<FileDialogRequest> requests_;
-    std::deque<std::optional<QString>> answers_;
+    struct Answer {
+        bool cancel;
+        QString path;
+    };
+    std::deque<Answer> answers_;
     FileDialogHandler previous_;
 };
 
