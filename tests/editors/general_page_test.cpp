@@ -2,6 +2,9 @@
 // back to bytes, the report lines, and the checks of its boxes.
 #include "tabbed_test_support.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -251,6 +254,67 @@ TEST_P(GeneralPage, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequency)
     boxes.clear();
     EXPECT_FALSE(v.validateView());
     EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Frequency is Invalid, please try again")});
+}
+
+// The same checks as a user meets them: keys typed, focus moved with the mouse.
+TEST_P(GeneralPage, TypingAndLeavingTheBoxes)
+{
+    tk::testing::MessageBoxes boxes;
+    Window w = openWindow(GetParam());
+    enterAdvancedPassword(w.v());
+    ASSERT_TRUE(tk::testing::showAndActivate(*w.frame));
+    auto& g = w.general();
+
+    g.txtCapcode[0].setText(QString());
+    tk::testing::clickOn(g.txtCapcode[0]);
+    tk::testing::typeInto(g.txtCapcode[0], QStringLiteral("5x"));
+    EXPECT_EQ(g.txtCapcode[0].text(), "5");
+    EXPECT_EQ(g.lblFrame[0].caption(), "5");
+    tk::testing::clickOn(g.txtSerialNo);
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("CapCode value must be between 8 and 2097151")});
+    EXPECT_TRUE(g.txtCapcode[0].hasFocus());
+
+    tk::testing::typeInto(g.txtCapcode[0], QStringLiteral("0"));
+    tk::testing::clickOn(g.txtSerialNo);
+    EXPECT_TRUE(g.txtSerialNo.hasFocus());
+    EXPECT_EQ(boxes.count(), 1);
+    w.v().collectRecord();
+    EXPECT_EQ(w.record().capcode(0).capcode, 50);
+
+    // A frequency left with its last places unfilled gets zeros there.
+    g.txtFrequency.setText(QStringLiteral("149.____"));
+    tk::testing::clickOn(g.txtFrequency);
+    tk::testing::clickOn(g.txtSerialNo);
+    EXPECT_EQ(g.txtFrequency.text(), "149.0000");
+    EXPECT_EQ(boxes.count(), 1);
+    w.frame->unload();
+}
+
+// Save and Load from the simple view keep the fields that the view does not show.
+TEST_P(GeneralPage, SimpleViewFileRoundTripKeepsEveryField)
+{
+    tk::testing::FileDialogs files;
+    const QString path = QDir::temp().filePath(QStringLiteral("tabbed_simple_%1.dat").arg(familyName(GetParam())));
+    Window w = openWindow(GetParam());
+    w.record().visit([](auto& r) {
+        r.baud = 1;
+        r.lcdContrast = 25;
+    });
+    w.v().simpleCapcodeControl1.txtStartup.setText(QStringLiteral("Saved"));
+    files.choose(path);
+    w.frame->btnSave_Click();
+
+    w.record().visit([](auto& r) {
+        r.baud = 3;
+        r.lcdContrast = 21;
+    });
+    w.v().simpleCapcodeControl1.txtStartup.setText(QStringLiteral("Other"));
+    files.choose(path);
+    w.frame->btnLoad_Click();
+    EXPECT_EQ(w.record().visit([](auto& r) { return int(r.baud); }), 1);
+    EXPECT_EQ(w.record().visit([](auto& r) { return int(r.lcdContrast); }), 25);
+    EXPECT_EQ(w.v().simpleCapcodeControl1.txtStartup.text(), "Saved       ");
+    QFile::remove(path);
 }
 
 }  // namespace
