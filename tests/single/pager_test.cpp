@@ -1,0 +1,128 @@
+// A Q3 pager written, verified and read back through the simulated programmer.
+#include "single_test_support.h"
+
+#include "EditorFrame.h"
+
+#include <kestrix/sim_control.h>
+
+#include <array>
+#include <cstring>
+
+using namespace singletest;
+
+namespace {
+
+constexpr const char* simPath = "/dev/hidraw-sim-single";
+
+class Q3Pager : public SingleTest {
+protected:
+    void SetUp() override
+    {
+        SingleTest::SetUp();
+        kestrixSimReset();
+        kestrixSimSetZeroLatency(1);
+        ASSERT_EQ(kestrixSimAddProgrammer(simPath, 1), 0);
+        ASSERT_EQ(kestrixSimSetPagerInserted(simPath, 1), 0);
+        ProgrammerPathRecord record{};
+        std::strncpy(record.path, simPath, sizeof record.path - 1);
+        ASSERT_NE(dllinclude::openPagerProgrammer(record), 0);
+        ASSERT_TRUE(tk::testing::waitUntil([] { return dllinclude::isPagerConnected() != 0; }));
+    }
+    void TearDown() override
+    {
+        dllinclude::closePagerProgrammer();
+        kestrixSimReset();
+        SingleTest::TearDown();
+    }
+
+    static std::array<uint8_t, 256> memory()
+    {
+        std::array<uint8_t, 256> m{};
+        kestrixSimGetPagerMemory(simPath, m.data());
+        return m;
+    }
+
+    // Poll ticks until panel 3 shows the text (bounded).
+    static bool tickUntilPanel3(EditorFrame& w, const char* text)
+    {
+        return tk::testing::waitUntil(
+            [&] {
+                tk::testing::ManualTime::tick(w.Timer1);
+                return w.StatusBar1.panelText(3) == QLatin1String(text);
+            },
+            std::chrono::seconds(20));
+    }
+    static bool tickUntilReady(EditorFrame& w)
+    {
+        return tk::testing::waitUntil([&] {
+            tk::testing::ManualTime::tick(w.Timer1);
+            return w.btnWrite.enabled();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(Q3Pager, WriteVerifyIncrementThenReadBack)
+{
+    auto w = open(Q3Variant::Q3);
+    w->chkEnCapcode[0].setValue(1);
+    w->txtCapcode[0].setText(QStringLiteral("1000"));
+    w->chkEnCapcode[1].setValue(1);
+    w->txtCapcode[1].setText(QStringLiteral("2000"));
+    w->ccInc[0].setListIndex(1); // +8
+    w->ccInc[1].setListIndex(4); // -1
+    w->txtSerialNo.setText(QStringLiteral("55555"));
+    w->txtStartup.setText(QStringLiteral("Good day"));
+    w->list(QStringLiteral("cbBaud")).setListIndex(2);
+    w->chkLowBattery.setValue(0);
+    w->txtFrequencyMaskEdit.setText(QStringLiteral("148.3375"));
+    const auto blank = memory();
+
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnWrite_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten)) << w->StatusBar1.panelText(3).toStdString();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_NE(memory(), blank);
+
+    // The written capcodes advanced for the next pager, in the boxes and in the record.
+    EXPECT_EQ(w->txtCapcode[0].text(), "1008");
+    EXPECT_EQ(w->txtCapcode[1].text(), "1999");
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 0), 1008);
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 1999);
+
+    // Unsaved edits are replaced by what the pager holds.
+    w->txtSerialNo.setText(QStringLiteral("other"));
+    w->chkLowBattery.setValue(1);
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnRead_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerRead));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.prompts().join('|').toStdString();
+    EXPECT_EQ(w->txtCapcode[0].text(), "1000");
+    EXPECT_EQ(w->txtCapcode[1].text(), "2000");
+    EXPECT_EQ(w->chkEnCapcode[1].value(), 1);
+    EXPECT_EQ(w->txtSerialNo.text(), "55555     ");
+    EXPECT_EQ(w->txtStartup.text(), "Good day      ");
+    EXPECT_EQ(w->list(QStringLiteral("cbBaud")).listIndex(), 2);
+    EXPECT_EQ(w->chkLowBattery.value(), 0);
+    EXPECT_EQ(w->txtFrequencyMaskEdit.text(), "148.3375");
+    EXPECT_EQ(w->lblFreqBand.caption(), "143 MHz - 151 MHz");
+    EXPECT_EQ(Q3Globals::record.band, 2);
+}
+
+TEST_F(Q3Pager, SimpleViewWriteIncrementsThroughTheCapcodeControl)
+{
+    auto w = open(Q3Variant::Q3R, false);
+    auto& c = w->simpleCapcodeControl1;
+    c.txtCapcode[0].setText(QStringLiteral("4000"));
+    bool cancel = false;
+    c.txtCapcode[0].onValidate(cancel);
+    c.capcodeInc[0].setListIndex(3); // +1
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnWrite_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 0), 4000);
+    EXPECT_EQ(c.txtCapcode[0].text(), "4001");
+    ASSERT_TRUE(w->collectViewIntoRecord());
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 0), 4001);
+}
