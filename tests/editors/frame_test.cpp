@@ -357,3 +357,26 @@ TEST_F(FrameTest, UnloadRestartsTheProgrammerScan)
     clearProgrammerScanRestart(&restarts);
     EXPECT_EQ(restarts, 1);
 }
+
+TEST_F(FrameTest, ConfigureOpensTheQ4WindowModally)
+{
+    registerEditorWindow(EditorWindowKind::frmPagerQ4,
+                         [](QWidget* p) { return std::make_unique<frmPagerQ4>(p); });
+    auto window = createEditorWindow(EditorWindowKind::frmPagerQ4, nullptr);
+    clearEditorWindows();
+    ASSERT_NE(dynamic_cast<frmPagerQ4*>(window.get()), nullptr);
+    window->setCaption(getLanguageText(9) + " " + getLanguageText(0));
+
+    tk::testing::ModalWindows modals;
+    QString shownPagerNumber;
+    modals.onShown = [&](tk::Form& f) {
+        auto& q4 = dynamic_cast<frmPagerQ4&>(f);
+        shownPagerNumber = q4.txtPagerNo.text();
+        f.unload();
+    };
+    window->showModal();
+    EXPECT_EQ(modals.names(), QStringList{"frmPagerQ4"});
+    EXPECT_EQ(modals.captions(), QStringList{"Dravimo Programmer"});
+    EXPECT_EQ(shownPagerNumber, "450");
+    EXPECT_TRUE(window->unloaded());
+}
