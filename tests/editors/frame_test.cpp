@@ -242,25 +242,31 @@ TEST_F(FrameTest, PagerPulledWhileIdleClearsTheResult)
 
 TEST_F(FrameTest, PagerPulledMidTransferDropsTheRequestQuietly)
 {
-    SimProgrammer sim;
-    ASSERT_TRUE(sim.connected);
-    frmPagerQ4 w;
-    tick(w);
-    const auto before = Q4Globals::record;
-    w.txtIndividualCapcode.setText("0000099");
+    for (const char letter : {'R', 'W'}) {
+        SCOPED_TRACE(letter);
+        SimProgrammer sim;
+        ASSERT_TRUE(sim.connected);
+        frmPagerQ4 w;
+        tick(w);
+        w.txtIndividualCapcode.setText("0000099");
 
-    kestrixSimAddFault(simPath, KESTRIX_SIM_PULL_PAGER, 'R', 20, 1, 0);
-    w.btnRead_Click();
-    ASSERT_TRUE(tickUntil(w, [&] { return panel(w, 2) == "NO PAGER"; }));
-    EXPECT_EQ(panel(w, 3), "");
-    EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(Q4Globals::record, before);
-    EXPECT_EQ(w.txtIndividualCapcode.text(), "0000099");
+        kestrixSimAddFault(simPath, KESTRIX_SIM_PULL_PAGER, letter, 20, 1, 0);
+        if (letter == 'R')
+            w.btnRead_Click();
+        else
+            w.btnWrite_Click();
+        ASSERT_TRUE(tickUntil(w, [&] { return panel(w, 2) == "NO PAGER"; }));
+        EXPECT_EQ(panel(w, 3), "");
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(w.txtIndividualCapcode.text(), "0000099");
+        // A read leaves the record alone; a write had taken the view already.
+        EXPECT_EQ(Q4Globals::record.individualCapcode, letter == 'R' ? 1234567 : 99);
 
-    // Back in, the window is ready again and no stale completion turns up.
-    sim.setPagerInserted(true);
-    ASSERT_TRUE(tickUntil(w, [&] { return w.btnRead.enabled(); }));
-    EXPECT_EQ(panel(w, 3), "");
+        // Back in, the window is ready again and no stale completion turns up.
+        sim.setPagerInserted(true);
+        ASSERT_TRUE(tickUntil(w, [&] { return w.btnRead.enabled(); }));
+        EXPECT_EQ(panel(w, 3), "");
+    }
 }
 
 TEST_F(FrameTest, CorruptReadShowsDefaultsAndDropsTheKeepSerialWrite)
