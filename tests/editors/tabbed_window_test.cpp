@@ -125,9 +125,9 @@ private:
         for (const char* n : names)
             boxes_.push_back(std::make_unique<tk::CheckBox>(tab_, QString::fromLatin1(n)));
     }
-    void lists(std::initializer_list<std::pair<const char*, int>> specs)
+    void lists(std::initializer_list<std::pair<const char*, int>> entries)
     {
-        for (const auto& [n, count] : specs)
+        for (const auto& [n, count] : entries)
             lists_.emplace_back(std::make_unique<tk::ComboBox>(tab_, QString::fromLatin1(n)), count);
     }
 

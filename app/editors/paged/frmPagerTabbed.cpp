@@ -87,10 +87,8 @@ clsTabbedGeneralPage& frmPagerTabbed::generalPage()
 void frmPagerTabbed::pagesLoad()
 {
     for (PageId id : pageOrder) {
-        if (clsTabbedPage* p = page(id)) {
+        if (clsTabbedPage* p = page(id))
             p->load(*this);
-            loaded_[static_cast<std::size_t>(pageSlot(id))] = true;
-        }
     }
 }
 

@@ -134,7 +134,5 @@ private:
     const TabbedFamilyTraits& traits_;
     std::span<const PageRegistration> registry_;
     std::array<std::unique_ptr<clsTabbedPage>, tabbedPageCount> pages_;
-    std::array<bool, tabbedPageCount> loaded_{};
     std::vector<QString> wiredTriggers_;
-    bool generalWired_ = false;
 };
