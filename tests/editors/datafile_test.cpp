@@ -134,6 +134,49 @@ TEST(DataFileLayout, Q4GoldenBytes)
     EXPECT_EQ(encode(Family::Q4, 1, record), expected);
 }
 
+// The start of a Q2/Q3 file: the four capcode groups close up over their gaps.
+TEST(DataFileLayout, Q3CapcodeGroupsGoldenBytes)
+{
+    std::vector<std::byte> record(304, std::byte{0});
+    const auto groups = bytes({
+        8, 0, 0, 0, 0, 1, 0xEE, 0xEE,   // capcode 8, enabled, alert reset; gap
+        9, 0, 0, 0, 1, 1, 0xEE, 0xEE,   // capcode 9, disabled
+        10, 0, 0, 0, 1, 1, 0xEE, 0xEE,
+        0xFF, 0xFF, 0x1F, 0x00, 1, 1,   // capcode 2097151, no gap after group 3
+        '4', '6', '2', '.', '7', '5', '0', '0', 12, // frequency, band
+    });
+    std::copy(groups.begin(), groups.end(), record.begin());
+    const auto file = encode(Family::Q3, 1, record);
+    const auto expected = bytes({
+        'Q', '0', '0', '0', '3', 1, 0,
+        8, 0, 0, 0, 0, 1,
+        9, 0, 0, 0, 1, 1,
+        10, 0, 0, 0, 1, 1,
+        0xFF, 0xFF, 0x1F, 0x00, 1, 1,
+        '4', '6', '2', '.', '7', '5', '0', '0', 12,
+    });
+    ASSERT_EQ(file.size(), 305u);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), file.begin()));
+}
+
+// A Q7 file around the reminder byte and the gap before the synthesizer words.
+TEST(DataFileLayout, Q7TailGoldenBytes)
+{
+    std::vector<std::byte> record(380, std::byte{0});
+    record[354] = std::byte{4};                       // remindUserEvery
+    for (int i = 365; i < 369; ++i)                   // blockChecksums
+        record[static_cast<std::size_t>(i)] = std::byte{0xC0};
+    for (int i = 369; i < 372; ++i)                   // gap
+        record[static_cast<std::size_t>(i)] = std::byte{0xEE};
+    const auto words = bytes({0x10, 0x27, 0, 0, 0x11, 0, 2, 0}); // synthDivider 10000, synthReference 131089
+    std::copy(words.begin(), words.end(), record.begin() + 372);
+    const auto file = encode(Family::Q7, 1, record);
+    ASSERT_EQ(file.size(), 384u);
+    EXPECT_EQ(at(file, 7 + 354), 4);
+    const auto tail = bytes({0xC0, 0xC0, 0xC0, 0xC0, 0x10, 0x27, 0, 0, 0x11, 0, 2, 0});
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), file.end() - 12));
+}
+
 TEST(DataFileLayout, GapsAreLeftOutForEveryFamily)
 {
     struct Case {
