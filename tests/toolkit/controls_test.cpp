@@ -183,6 +183,11 @@ TEST(TabsAndStatus, PropertiesByIndex)
     EXPECT_EQ(tabs.tabsPerRow(), 6);
     tabs.setTab(3);
     EXPECT_EQ(tabs.tab(), 3);
+    EXPECT_TRUE(tabs.page(3)->isVisibleTo(tabs.widget()));
+    tabs.setTabVisible(3, false);  // hiding the selected tab selects the next one shown
+    EXPECT_EQ(tabs.tab(), 4);
+    EXPECT_FALSE(tabs.page(3)->isVisibleTo(tabs.widget()));
+    tabs.setTabVisible(3, true);
     EXPECT_THROW(tabs.setTab(13), tk::Error);
     EXPECT_EQ(tk::find<tk::CheckBox>(&w, QStringLiteral("chkOnTab")), &onTab);
 

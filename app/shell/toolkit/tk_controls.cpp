@@ -727,6 +727,16 @@ void TabWidget::setCurrent(int i, bool fromUser)
 void TabWidget::setTabVisible(int i, bool on)
 {
     visible_[static_cast<std::size_t>(i)] = on;
+    if (!on && i == current_) {
+        // The selection moves on to the next tab that is still shown.
+        for (int step = 1; step < count(); ++step) {
+            const int k = (i + step) % count();
+            if (visible_[static_cast<std::size_t>(k)]) {
+                setCurrent(k, false);
+                break;
+            }
+        }
+    }
     relayout();
 }
 
