@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStackedWidget>
+#include <QFrame>
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -679,8 +679,9 @@ void TabControl::setTabHeight(int twips)
 namespace detail {
 
 TabWidget::TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRow)
-    : QWidget(parent), owner_(owner), perRow_(std::max(1, tabsPerRow))
+    : QWidget(parent), owner_(owner), body_(new QFrame(this)), perRow_(std::max(1, tabsPerRow))
 {
+    body_->setFrameShape(QFrame::StyledPanel);
     for (int i = 0; i < tabs; ++i) {
         auto* page = new QWidget(this);
         page->setObjectName(QStringLiteral("page%1").arg(i));
@@ -787,6 +788,9 @@ void TabWidget::relayout()
         b->raise();
         ++slot;
     }
+    const int rows = (slot + perRow_ - 1) / perRow_;
+    body_->setGeometry(0, rows * rowHeight_, width(), std::max(0, height() - rows * rowHeight_));
+    body_->lower();
 }
 
 }  // namespace detail

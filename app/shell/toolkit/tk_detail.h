@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class QStackedWidget;
+class QFrame;
 class QToolButton;
 
 namespace tk {
@@ -65,6 +65,7 @@ protected:
 private:
     void relayout();
     TabControl& owner_;
+    QFrame* body_;
     std::vector<QWidget*> pages_;
     std::vector<QToolButton*> buttons_;
     std::vector<bool> visible_;
