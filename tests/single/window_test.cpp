@@ -493,3 +493,33 @@ TEST_P(Views, IncrementModesCarryIntoTheNextWindow)
     EXPECT_EQ(next->ccInc[3].listIndex(), 2);
     EXPECT_EQ(capcodeIncrementModes[3], 2);
 }
+
+// ---- Data files -------------------------------------------------------------------------------
+
+TEST_F(SingleTest, FileSavedByOneWindowLoadsInTheOther)
+{
+    tk::testing::FileDialogs files;
+    const QString path = QString::fromStdString((dir / "pager.dat").string());
+    Q3Record saved{};
+    {
+        auto q3 = open(Q3Variant::Q3);
+        q3->txtCapcode[0].setText(QStringLiteral("123456"));
+        q3->txtSerialNo.setText(QStringLiteral("FILE1"));
+        q3->list(QStringLiteral("cbVisibleAlertMode")).setListIndex(7);
+        files.choose(path);
+        q3->btnSave_Click();
+        saved = Q3Globals::record;
+        ASSERT_EQ(std::filesystem::file_size(dir / "pager.dat"), 305u);
+    }
+    selectedPagerTypeIndex = 4;
+    auto q3r = open(Q3Variant::Q3R, false);
+    EXPECT_FALSE(Q3Globals::record == saved);
+    files.choose(path);
+    q3r->btnLoad_Click();
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.prompts().join('|').toStdString();
+    EXPECT_TRUE(Q3Globals::record == saved);
+    EXPECT_EQ(q3r->simpleCapcodeControl1.txtCapcode[0].text(), "123456");
+    enterAdvancedPassword(*q3r);
+    EXPECT_EQ(q3r->txtSerialNo.text(), "FILE1     ");
+    EXPECT_EQ(q3r->list(QStringLiteral("cbVisibleAlertMode")).listIndex(), 7);
+}
