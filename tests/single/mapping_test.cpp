@@ -284,4 +284,4 @@ TEST_P(Mapping, FrequencyThatDoesNotFitTheMaskLeavesTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, Mapping, ::testing::Values(Q3Variant::Q3, Q3Variant::Q3R),
-                         [](const auto& info) { return info.param == Q3Variant::Q3 ? "Q3" : "Q3R"; });
+                         variantName);

@@ -217,4 +217,4 @@ TEST_P(Report, DetectTimeCodesWithoutTextPrintTheirNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, Report, ::testing::Values(Q3Variant::Q3, Q3Variant::Q3R),
-                         [](const auto& info) { return info.param == Q3Variant::Q3 ? "Q3" : "Q3R"; });
+                         variantName);

@@ -99,4 +99,15 @@ protected:
     tk::testing::MessageBoxes boxes;
 };
 
+// Test names of the two windows.
+inline std::string variantName(const ::testing::TestParamInfo<Q3Variant>& param)
+{
+    return param.param == Q3Variant::Q3 ? "Q3" : "Q3R";
+}
+
+inline std::string switchName(const ::testing::TestParamInfo<bool>& param)
+{
+    return param.param ? "WithHiddenSwitch" : "WithoutSwitch";
+}
+
 } // namespace singletest

@@ -145,7 +145,7 @@ TEST_P(Views, TabsAndToneOnlyBoxByVariantAndSwitch)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, Views, ::testing::Values(Q3Variant::Q3, Q3Variant::Q3R),
-                         [](const auto& info) { return info.param == Q3Variant::Q3 ? "Q3" : "Q3R"; });
+                         variantName);
 
 // ---- Q3R reduced form ------------------------------------------------------------------------
 
@@ -229,7 +229,7 @@ TEST_P(ReducedForm, HiddenOptionsAreClearedBeforeTheRecordIsShown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Q3R, ReducedForm, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithHiddenSwitch" : "WithoutSwitch"; });
+                         switchName);
 
 // ---- Dependencies ------------------------------------------------------------------------------
 
@@ -354,10 +354,11 @@ TEST_P(Views, CapcodeAndFrequencyBoxes)
         w->txtCapcode_Validate(0, cancel);
         EXPECT_EQ(cancel, !c.accepted) << c.text;
         EXPECT_EQ(w->txtCapcode[0].text(), c.after);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(boxes.shown().empty()) << c.text;
-        else
+        } else {
             EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
+        }
     }
     int key = 'a';
     w->txtCapcode_KeyPress(key);
@@ -382,8 +383,9 @@ TEST_P(Views, CapcodeAndFrequencyBoxes)
         w->frequencyValidate(cancel);
         EXPECT_EQ(cancel, !c.valid) << c.text;
         EXPECT_EQ(boxes.prompts().size(), c.valid ? 0 : 1) << c.text;
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(boxes.prompts().front(), "Frequency is Invalid, please try again");
+        }
     }
     w->frequencyLostFocus();
     EXPECT_EQ(w->txtFrequencyMaskEdit.text(), "462.7500");
