@@ -216,5 +216,19 @@ TEST_P(Report, DetectTimeCodesWithoutTextPrintTheirNumber)
     EXPECT_TRUE(lines.contains(at("Detect time", 42, " 16 ")));
 }
 
+TEST_P(Report, NeedsAPrinterAndAnAcceptedDialog)
+{
+    tk::testing::CapturedPrinter printer(0);
+    auto w = open(GetParam(), false);
+    w->btnPrint_Click();
+    EXPECT_EQ(boxes.prompts(),
+              QStringList{"No printers are installed on this system, please install a printer and try again"});
+    printer.setInstalledPrinters(1);
+    printer.cancelNextDialog();
+    w->btnPrint_Click();
+    EXPECT_EQ(printer.dialogsShown(), 1);
+    EXPECT_TRUE(printer.documents().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWindows, Report, ::testing::Values(Q3Variant::Q3, Q3Variant::Q3R),
                          variantName);

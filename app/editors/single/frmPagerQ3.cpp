@@ -154,6 +154,8 @@ frmQ3Editor::frmQ3Editor(Q3Variant variant, QWidget* parent)
 
     wireHandlers();
     load();
+    setCaption(variant_ == Q3Variant::Q3 ? QStringLiteral("Q2/Q3 Pager Programmer")
+                                         : QStringLiteral("Q3R Pager Programmer"));
 }
 
 frmQ3Editor::~frmQ3Editor() = default;
