@@ -126,3 +126,31 @@ TEST_F(Q3Pager, SimpleViewWriteIncrementsThroughTheCapcodeControl)
     ASSERT_TRUE(w->collectViewIntoRecord());
     EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 0), 4001);
 }
+
+TEST_F(Q3Pager, KeepSerialWriteKeepsThePagersSerialNumber)
+{
+    auto w = open(Q3Variant::Q3);
+    w->txtSerialNo.setText(QStringLiteral("PAGER1"));
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnWrite_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
+
+    // The next pager keeps its serial number; every other field comes from the view.
+    w->txtSerialNo.setText(QStringLiteral("IGNORED"));
+    w->txtCapcode[0].setText(QStringLiteral("3333"));
+    w->SerNumKeep.setValue(1);
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnWrite_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
+    EXPECT_EQ(w->txtSerialNo.text(), "PAGER1");
+    EXPECT_EQ(fieldBytes(Q3Globals::record.serialNo), std::string("PAGER1    "));
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 0), 3333);
+
+    w->SerNumKeep.setValue(0);
+    w->txtCapcode[0].setText(QStringLiteral("1"));
+    ASSERT_TRUE(tickUntilReady(*w));
+    w->btnRead_Click();
+    ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerRead));
+    EXPECT_EQ(w->txtSerialNo.text(), "PAGER1    ");
+    EXPECT_EQ(w->txtCapcode[0].text(), "3333");
+}
