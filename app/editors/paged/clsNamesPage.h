@@ -1,0 +1,40 @@
+// Tab 12 "Names" of the Q6 and Q7 windows: the descriptions the pager can show for
+// capcodes 1 to 4 and beep codes A to D, and whether it shows them. One class
+// serves both families; the Q6 page also puts its captions into the current language.
+#pragma once
+
+#include "tabbedPage.h"
+
+#include "toolkit.h"
+
+class clsTabbedNamesPage : public clsTabbedPage, public NamesPageOperations {
+public:
+    static constexpr int nameCount = 4;
+
+    explicit clsTabbedNamesPage(const PageContext& context);
+
+    void enableText(bool enable) override;
+
+    void load(frmPagerTabbed& form) override;
+    void update() override;
+    void save() override;
+    void dump() override;
+
+    tk::Frame Frame23;
+    tk::CheckBox chkNamesEnableTextDisplay;  // chkEnableTextDisplay in the Q7 window
+    tk::Frame frameNamesCapcode;             // Frame21
+    tk::ControlArray<tk::Label> lblNamesCapcode;
+    tk::ControlArray<tk::TextBox> txtCapCodeName;
+    tk::Frame frameNamesBeepcode;            // Frame22
+    tk::ControlArray<tk::Label> lblNamesBeepcode;
+    tk::ControlArray<tk::TextBox> txtBeepCodeName;
+
+private:
+    void setCaptions();
+
+    frmPagerTabbed* form_;
+    TabbedRecord record_;
+};
+
+using clsQ6NamesPage = clsTabbedNamesPage;
+using clsQ7NamesPage = clsTabbedNamesPage;
