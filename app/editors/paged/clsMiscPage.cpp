@@ -1,0 +1,250 @@
+#include "clsMiscPage.h"
+
+#include "frmPagerTabbed.h"
+
+#include "Language.h"
+#include "ReportTexts.h"
+#include "TextBytes.h"
+
+#include <initializer_list>
+
+namespace {
+
+// A label's name in the window of the family: Q6 names are descriptive, Q7 names
+// numbered, most of them elements of the array lblMisc.
+struct LabelName {
+    const char* q6;
+    const char* q7;
+    int q7Index;
+};
+
+constexpr LabelName msgSlotOrderName{"lblMiscMsgSlotOrder", "lblMisc", 0};
+constexpr LabelName dateFormatName{"lblMiscDateFormat", "lblMisc", 1};
+constexpr LabelName deleteProtectionName{"lblMiscDeleteProtection", "lblMisc", 2};
+constexpr LabelName showDailyAlarmName{"lblMiscShowDailyAlarm", "lblMisc", 3};
+constexpr LabelName disableOffName{"lblMiscDisableOff", "lblMisc", 4};
+constexpr LabelName deleteAllowName{"lblMiscDeleteAllow", "Label35", -1};
+constexpr LabelName accessDirectoryName{"lblMiscAccessDirectory", "lblMisc", 5};
+constexpr LabelName selectLanguageName{"lblMiscSelectLanguage", "Label104", -1};
+constexpr LabelName numKeysName{"lblMiscNumKeys", "Label38", -1};
+constexpr LabelName backlightName{"lblMiscBacklightControl", "Label30", -1};
+
+QString nameIn(TabbedFamily family, const LabelName& n)
+{
+    return QString::fromLatin1(family == TabbedFamily::Q6 ? n.q6 : n.q7);
+}
+
+int indexIn(TabbedFamily family, const LabelName& n)
+{
+    return family == TabbedFamily::Q6 ? -1 : n.q7Index;
+}
+
+void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+{
+    for (const char* item : items)
+        list.addItem(QString::fromLatin1(item));
+}
+
+// The report's names of the menu languages.
+const char* const reportLanguages[] = {"USA", "UK", "Russian", "Spanish", "French", "German", "Italian", "Thai"};
+
+}  // namespace
+
+clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context)
+    : clsTabbedMiscPage(context, context.record.family())
+{
+}
+
+clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily family)
+    : frameMiscMiscellaneous(context.tab,
+                             QString::fromLatin1(family == TabbedFamily::Q6 ? "frameMiscMiscellaneous" : "Frame5")),
+      lblMiscMsgSlotOrder(frameMiscMiscellaneous, nameIn(family, msgSlotOrderName), indexIn(family, msgSlotOrderName)),
+      cbMessageOrder(frameMiscMiscellaneous, QStringLiteral("cbMessageOrder")),
+      lblMiscDateFormat(frameMiscMiscellaneous, nameIn(family, dateFormatName), indexIn(family, dateFormatName)),
+      cbDateFormat(frameMiscMiscellaneous, QStringLiteral("cbDateFormat")),
+      lblMiscDeleteProtection(frameMiscMiscellaneous, nameIn(family, deleteProtectionName),
+                              indexIn(family, deleteProtectionName)),
+      chkProtectMessages(frameMiscMiscellaneous, QStringLiteral("chkProtectMessages")),
+      lblMiscShowDailyAlarm(frameMiscMiscellaneous, nameIn(family, showDailyAlarmName),
+                            indexIn(family, showDailyAlarmName)),
+      chkDailyAlarm(frameMiscMiscellaneous, QStringLiteral("chkDailyAlarm")),
+      lblMiscDisableOff(frameMiscMiscellaneous, nameIn(family, disableOffName), indexIn(family, disableOffName)),
+      chkUserTurnPagerOff(frameMiscMiscellaneous, QStringLiteral("chkUserTurnPagerOff")),
+      lblMiscDeleteAllow(frameMiscMiscellaneous, nameIn(family, deleteAllowName), indexIn(family, deleteAllowName)),
+      chkDeleteMessages(frameMiscMiscellaneous, QStringLiteral("chkDeleteMessages")),
+      lblMiscAccessDirectory(frameMiscMiscellaneous, nameIn(family, accessDirectoryName),
+                             indexIn(family, accessDirectoryName)),
+      chkAccessTelephoneDirectory(frameMiscMiscellaneous, QStringLiteral("chkAccessTelephoneDirectory")),
+      lblMiscSelectLanguage(frameMiscMiscellaneous, nameIn(family, selectLanguageName),
+                            indexIn(family, selectLanguageName)),
+      cbSelectLanguage(frameMiscMiscellaneous, QStringLiteral("cbSelectLanguage")),
+      lblMiscNumKeys(frameMiscMiscellaneous, nameIn(family, numKeysName), indexIn(family, numKeysName)),
+      cbNumberOfKeys(frameMiscMiscellaneous, QStringLiteral("cbNumberOfKeys")),
+      lblMiscBacklightControl(frameMiscMiscellaneous, nameIn(family, backlightName), indexIn(family, backlightName)),
+      cbBacklightControl(frameMiscMiscellaneous, QStringLiteral("cbBacklightControl")),
+      form_(&context.form),
+      record_(context.record)
+{
+    // The design: labels on the left with the two lists and the five boxes beside them;
+    // the language, keys and backlight lists on the right, level with the last three boxes.
+    frameMiscMiscellaneous.setCaption(QStringLiteral("Miscellaneous "));
+    frameMiscMiscellaneous.setBounds(120, 1680, 8520, 3240);
+    constexpr int firstRow = 360;
+    constexpr int rowStep = 370;
+    const struct {
+        tk::Label& label;
+        const char* caption;
+        tk::Control& control;
+        int width;
+    } rows[] = {
+        {lblMiscMsgSlotOrder, "Message slot number order", cbMessageOrder, 3480},
+        {lblMiscDateFormat, "Date format", cbDateFormat, 1500},
+        {lblMiscDeleteProtection, "Ability to protect messages from deletion", chkProtectMessages, 255},
+        {lblMiscShowDailyAlarm, "Show daily alarm in menu", chkDailyAlarm, 255},
+        {lblMiscDisableOff, "Disable ability to turn pager off", chkUserTurnPagerOff, 255},
+        {lblMiscDeleteAllow, "Ability to delete messages", chkDeleteMessages, 255},
+        {lblMiscAccessDirectory, "Ability to access the telephone directory", chkAccessTelephoneDirectory, 255}};
+    int top = firstRow;
+    for (const auto& row : rows) {
+        row.label.setCaption(QString::fromLatin1(row.caption));
+        row.label.setBounds(120, top + 30, 3540, 255);
+        row.control.setBounds(3720, top, row.width, 315);
+        top += rowStep;
+    }
+    const struct {
+        tk::Label& label;
+        const char* caption;
+        tk::ComboBox& list;
+        int row;
+    } rightColumn[] = {{lblMiscSelectLanguage, "Select Language", cbSelectLanguage, 4},
+                       {lblMiscNumKeys, "Number of Keys", cbNumberOfKeys, 5},
+                       {lblMiscBacklightControl, "Backlight Control", cbBacklightControl, 6}};
+    for (const auto& r : rightColumn) {
+        r.label.setCaption(QString::fromLatin1(r.caption));
+        r.label.setBounds(4200, firstRow + rowStep * r.row + 30, 1620, 255);
+        r.list.setBounds(5880, firstRow + rowStep * r.row, 2520, 315);
+    }
+    if (family == TabbedFamily::Q7) {
+        lblPocsagErrorReduction =
+            std::make_unique<tk::Label>(frameMiscMiscellaneous, QStringLiteral("lblPocsagErrorReduction"));
+        lblPocsagErrorReduction->setCaption(QStringLiteral("Pocsag Error Reduction"));
+        lblPocsagErrorReduction->setBounds(4200, firstRow + rowStep * 3 + 30, 1620, 255);
+        chkPocsagErrorReduction =
+            std::make_unique<tk::CheckBox>(frameMiscMiscellaneous, QStringLiteral("chkPocsagErrorReduction"));
+        chkPocsagErrorReduction->setCaption(QStringLiteral("Check1"));
+        chkPocsagErrorReduction->setBounds(5880, firstRow + rowStep * 3, 255, 315);
+    }
+}
+
+int16_t clsTabbedMiscPage::getBacklightOptionValue(int16_t idx)
+{
+    return idx;
+}
+
+void clsTabbedMiscPage::load(frmPagerTabbed& form)
+{
+    form_ = &form;
+    addItems(cbDateFormat, {"DD/MM/YY", "MM/DD/YY", "YY/MM/DD"});
+    addItems(cbMessageOrder, {"Assign oldest message to slot 1", "Assign newest message to slot 1"});
+    addItems(cbSelectLanguage,
+             {"USA - Icon Menus", "UK - Text Menus", "Russian", "Spanish", "French", "German", "Italian", "Thai"});
+    addItems(cbNumberOfKeys, {"3 Keys", "4 Keys"});
+    addItems(cbBacklightControl, {"Press ENT key for 2 secs", "Press ANY key", "Press ANY key and RX"});
+}
+
+void clsTabbedMiscPage::setCaptions()
+{
+    form_->setTabCaption(PageId::Misc, getLanguageText(65));
+    frameMiscMiscellaneous.setCaption(getLanguageText(66));
+    lblMiscMsgSlotOrder.setCaption(getLanguageText(67));
+    lblMiscDateFormat.setCaption(getLanguageText(68));
+    lblMiscDeleteProtection.setCaption(getLanguageText(69));
+    lblMiscShowDailyAlarm.setCaption(getLanguageText(70));
+    lblMiscDisableOff.setCaption(getLanguageText(71));
+    lblMiscDeleteAllow.setCaption(getLanguageText(72));
+    lblMiscAccessDirectory.setCaption(getLanguageText(73));
+    lblMiscSelectLanguage.setCaption(getLanguageText(74));
+    lblMiscNumKeys.setCaption(getLanguageText(75));
+    lblMiscBacklightControl.setCaption(getLanguageText(76));
+}
+
+void clsTabbedMiscPage::update()
+{
+    if (record_.family() == TabbedFamily::Q6)
+        tk::attempt([&] { setCaptions(); });
+    using pagehelp::showListIndex;
+    record_.visit([&](auto& r) {
+        // The date format goes first: a change of language then sets it from the language.
+        tk::attempt([&] { showListIndex(cbDateFormat, r.dateFormat); });
+        tk::attempt([&] { showListIndex(cbMessageOrder, r.messageOrder); });
+        tk::attempt([&] { chkProtectMessages.setValue(r.protectMessages); });
+        tk::attempt([&] { chkDeleteMessages.setValue(r.deleteMessages); });
+        tk::attempt([&] { chkAccessTelephoneDirectory.setValue(invertFlag(r.accessTelephoneDirectory)); });
+        tk::attempt([&] { showListIndex(cbNumberOfKeys, r.numberOfKeys); });
+        tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
+        tk::attempt([&] { showListIndex(cbBacklightControl, r.backlightControl); });
+        tk::attempt([&] { chkDailyAlarm.setValue(invertFlag(r.dailyAlarm)); });
+        tk::attempt([&] { chkUserTurnPagerOff.setValue(invertFlag(r.userTurnPagerOff)); });
+    });
+}
+
+void clsTabbedMiscPage::save()
+{
+    // A list without a selection keeps the record's code.
+    auto storeIndex = [](const tk::ListControl& list, uint8_t& field) {
+        if (list.listIndex() >= 0)
+            field = static_cast<uint8_t>(list.listIndex());
+    };
+    record_.visit([&](auto& r) {
+        storeIndex(cbDateFormat, r.dateFormat);
+        storeIndex(cbMessageOrder, r.messageOrder);
+        r.protectMessages = static_cast<uint8_t>(chkProtectMessages.value());
+        r.deleteMessages = static_cast<uint8_t>(chkDeleteMessages.value());
+        r.dailyAlarm = invertFlag(static_cast<uint8_t>(chkDailyAlarm.value()));
+        r.accessTelephoneDirectory = invertFlag(static_cast<uint8_t>(chkAccessTelephoneDirectory.value()));
+        storeIndex(cbNumberOfKeys, r.numberOfKeys);
+        storeIndex(cbSelectLanguage, r.selectLanguage);
+        storeIndex(cbBacklightControl, r.backlightControl);
+        r.userTurnPagerOff = invertFlag(static_cast<uint8_t>(chkUserTurnPagerOff.value()));
+    });
+}
+
+void clsTabbedMiscPage::dump()
+{
+    auto& printer = tk::printer();
+    record_.visit([&](auto& r) {
+        printer.print();
+        // A code without a text of its own prints the value of the line before it.
+        QString value;
+        switch (r.messageOrder) {
+        case 0: value = QStringLiteral("Assign oldest message to slot 1"); break;
+        case 1: value = QStringLiteral("Assign newest message to slot 1"); break;
+        default: value.clear(); break;
+        }
+        printer.print("Message slot number order", tk::zone, tk::zone, value);
+        value = r.dateFormat == 1 ? QStringLiteral("MM/DD/YY") : QStringLiteral("DD/MM/YY");
+        printer.print("Date Format", tk::zone, tk::zone, tk::zone, value);
+        value = getYesNoText(r.protectMessages);
+        printer.print("Ability to protect messages from deletion", tk::zone, value);
+        value = getYesNoText(invertFlag(r.dailyAlarm));
+        printer.print("Show daily alarm in menu", tk::zone, tk::zone, value);
+        value = getYesNoText(invertFlag(r.userTurnPagerOff));
+        printer.print("Disable ability to turn pager off", tk::zone, value);
+        value = getYesNoText(r.deleteMessages);
+        printer.print("Ability to delete messages", tk::zone, tk::zone, value);
+        value = getYesNoText(invertFlag(r.accessTelephoneDirectory));
+        printer.print("Ability to access the telephone directory", tk::zone, value);
+        if (r.selectLanguage < std::size(reportLanguages))
+            value = QString::fromLatin1(reportLanguages[r.selectLanguage]);
+        printer.print("Selected Language", tk::zone, tk::zone, value);
+        value = r.numberOfKeys == 0 ? QStringLiteral("3 Keys") : QStringLiteral("4 Keys");
+        printer.print("Number of keys", tk::zone, tk::zone, value);
+        switch (r.backlightControl) {
+        case 0: value = QStringLiteral("Press ENT key for 2 Seconds"); break;
+        case 1: value = QStringLiteral("Press ANY Key"); break;
+        case 2: value = QStringLiteral("Press ANY key and RX"); break;
+        default: break;
+        }
+        printer.print("Backlight Control", tk::zone, tk::zone, value);
+    });
+}
