@@ -1,0 +1,132 @@
+#include "clsRemindersPage.h"
+
+#include "frmPagerTabbed.h"
+
+#include "Language.h"
+#include "ReportTexts.h"
+#include "TextBytes.h"
+
+#include <array>
+
+namespace {
+
+bool isQ6(const PageContext& context)
+{
+    return context.record.family() == TabbedFamily::Q6;
+}
+
+// Q6 names its labels, Q7 keeps them in the array lblReminders.
+QString labelName(const PageContext& context, const char* q6Name)
+{
+    return QString::fromLatin1(isQ6(context) ? q6Name : "lblReminders");
+}
+
+int labelIndex(const PageContext& context, int q7Index)
+{
+    return isQ6(context) ? -1 : q7Index;
+}
+
+constexpr std::array<const char*, 5> remindIntervals{"1 minute", "2 minutes", "5 minutes", "10 minutes",
+                                                     "15 minutes"};
+
+}  // namespace
+
+clsTabbedRemindersPage::clsTabbedRemindersPage(const PageContext& context)
+    : frameReminders(context.tab, QString::fromLatin1(isQ6(context) ? "frameReminders" : "Frame8")),
+      chkReminderUnread(frameReminders, QStringLiteral("chkReminderUnread")),
+      lblRemindersUnreadIndication(frameReminders, labelName(context, "lblRemindersUnreadIndication"),
+                                   labelIndex(context, 2)),
+      chkEnReminder(frameReminders, QStringLiteral("chkEnReminder")),
+      lblRemindersBeepEvery15(frameReminders, labelName(context, "lblRemindersBeepEvery15"), labelIndex(context, 0)),
+      lblRemindersNumBeeps(frameReminders, labelName(context, "lblRemindersNumBeeps"), labelIndex(context, 1)),
+      cbReminderDetectTime(frameReminders, QStringLiteral("cbReminderDetectTime")),
+      form_(&context.form),
+      record_(context.record)
+{
+    frameReminders.setCaption(QStringLiteral("Unread Message Reminder "));
+    frameReminders.setBounds(840, 1920, 7080, 3000);
+    chkReminderUnread.setBounds(360, 420, 255, 255);
+    lblRemindersUnreadIndication.setCaption(QStringLiteral("Unread message indication"));
+    lblRemindersUnreadIndication.setBounds(720, 420, 6000, 255);
+    chkEnReminder.setBounds(360, 900, 255, 255);
+    lblRemindersBeepEvery15.setCaption(QString::fromLatin1(isQ6(context) ? "Reminder beep every 15 minutes"
+                                                                          : "Unread message reminder alert"));
+    lblRemindersBeepEvery15.setBounds(720, 900, 6000, 255);
+    int top = 1500;
+    if (!isQ6(context)) {
+        lblRemindUserEvery.emplace(frameReminders, QStringLiteral("lblRemindUserEvery"));
+        lblRemindUserEvery->setCaption(QStringLiteral("Remind user every"));
+        lblRemindUserEvery->setBounds(360, top, 2880, 255);
+        cbRemindUserEvery.emplace(frameReminders, QStringLiteral("cbRemindUserEvery"));
+        cbRemindUserEvery->setBounds(3360, top - 60, 3360, 315);
+        top += 600;
+    }
+    lblRemindersNumBeeps.setCaption(QStringLiteral("Number of reminder beeps"));
+    lblRemindersNumBeeps.setBounds(360, top, 2880, 255);
+    cbReminderDetectTime.setBounds(3360, top - 60, 3360, 315);
+}
+
+void clsTabbedRemindersPage::load(frmPagerTabbed& form)
+{
+    form_ = &form;
+    for (const char* item : {"Two reminders", "Remind until messages have been read"})
+        cbReminderDetectTime.addItem(QString::fromLatin1(item));
+    if (cbRemindUserEvery) {
+        for (const char* item : remindIntervals)
+            cbRemindUserEvery->addItem(QString::fromLatin1(item));
+    }
+}
+
+void clsTabbedRemindersPage::setCaptions()
+{
+    form_->setTabCaption(PageId::Reminders, getLanguageText(77));
+    frameReminders.setCaption(getLanguageText(78));
+    lblRemindersBeepEvery15.setCaption(getLanguageText(79));
+    lblRemindersNumBeeps.setCaption(getLanguageText(80));
+    lblRemindersUnreadIndication.setCaption(getLanguageText(81));
+}
+
+void clsTabbedRemindersPage::update()
+{
+    if (record_.family() == TabbedFamily::Q6)
+        tk::attempt([&] { setCaptions(); });
+    record_.visit([&](auto& r) {
+        tk::attempt([&] { chkReminderUnread.setValue(invertFlag(r.reminderUnread)); });
+        tk::attempt([&] { chkEnReminder.setValue(r.enReminder); });
+        if constexpr (requires { r.remindUserEvery; })
+            tk::attempt([&] { pagehelp::showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
+        tk::attempt([&] { pagehelp::showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
+    });
+}
+
+void clsTabbedRemindersPage::save()
+{
+    record_.visit([&](auto& r) {
+        r.reminderUnread = invertFlag(static_cast<uint8_t>(chkReminderUnread.value()));
+        r.enReminder = static_cast<uint8_t>(chkEnReminder.value());
+        // A list without a selection keeps the record's code.
+        if constexpr (requires { r.remindUserEvery; }) {
+            if (cbRemindUserEvery->listIndex() >= 0)
+                r.remindUserEvery = static_cast<uint8_t>(cbRemindUserEvery->listIndex());
+        }
+        if (cbReminderDetectTime.listIndex() >= 0)
+            r.reminderDetectTime = static_cast<uint8_t>(cbReminderDetectTime.listIndex());
+    });
+}
+
+void clsTabbedRemindersPage::dump()
+{
+    auto& printer = tk::printer();
+    record_.visit([&](auto& r) {
+        printer.print();
+        printer.print("Unread reminder beep every 15 minutes", tk::zone, getYesNoText(r.enReminder));
+        if constexpr (requires { r.remindUserEvery; }) {
+            const std::size_t every = r.remindUserEvery;
+            printer.print("Remind user every ", tk::zone, tk::zone,
+                          every < remindIntervals.size() ? remindIntervals[every] : "");
+        }
+        printer.print("Number of reminder beeps ", tk::zone, tk::zone,
+                      r.reminderDetectTime == 0 ? "Two reminders" : "Remind until messages have been read");
+        printer.print("Unread message indication", tk::zone, tk::zone, getInvertedYesNoText(r.reminderUnread));
+    });
+}
