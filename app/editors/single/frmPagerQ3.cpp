@@ -30,6 +30,9 @@ QString formName(Q3Variant v)
 enum Tab { tabGeneral, tabDisplay, tabAlerting, tabMisc, tabReminders, tabDuplicates, tabCanned, tabOutOfRange,
            tabOverTheAir, tabHandProgram, tabHidden, tabCount };
 
+// Controls on the tab pages start below two rows of tabs.
+constexpr int contentTop = 1680;
+
 const char* const tabCaptions[tabCount] = {"General",        "Display",      "Alerting",     "Miscellaneous",
                                            "Reminders",      "Duplicate Messages", "Canned Messages",
                                            "Out Of Range",   "Over The Air", "Hand Program", "Hidden"};
@@ -205,7 +208,7 @@ tk::ComboBox& frmQ3Editor::list(const QString& name)
 void frmQ3Editor::buildGeneralTab()
 {
     Frame1.setCaption(QStringLiteral("Capcodes"));
-    Frame1.setBounds(120, 120, 5400, 2460);
+    Frame1.setBounds(120, contentTop, 5400, 2220);
     const struct {
         const char* name;
         const char* caption;
@@ -214,7 +217,7 @@ void frmQ3Editor::buildGeneralTab()
                   {"lblTitleCapcode", "Capcode", 1500},      {"lblTitleAutoIncrement", "Auto Increment", 2580},
                   {"lblTitleFrame", "Frame", 3840},          {"lblTitleAlertReset", "Alert Reset", 4440}};
     for (const auto& t : titles)
-        addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 300, 1200);
+        addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 260, 1200);
     tk::Label& autoIncrement = *labelNamed(QStringLiteral("lblTitleAutoIncrement"));
     if (variant_ == Q3Variant::Q3) {
         autoIncrement.setAlignment(tk::Alignment::Centre);
@@ -222,7 +225,7 @@ void frmQ3Editor::buildGeneralTab()
                                                 "or when the 'Manually Increment' button is pressed."));
     }
     for (int i = 0; i < 4; ++i) {
-        const int top = 660 + 420 * i;
+        const int top = 600 + 380 * i;
         const QString n = QString::number(i + 1);
         lblNumber[i].setCaption(n);
         lblNumber[i].setBounds(300, top + 30, 400, 255);
@@ -243,34 +246,34 @@ void frmQ3Editor::buildGeneralTab()
         chkAlertReset[i].setToolTip(QStringLiteral("Reset alerts for CapCode ") + n);
     }
 
-    Frame2.setBounds(5640, 120, 2940, 3060);
-    addLabel(Frame2, QStringLiteral("lblSerialNo"), QStringLiteral("Serial Number"), 120, 240, 1300);
-    txtSerialNo.setBounds(1440, 200, 1380, 315);
+    Frame2.setBounds(5640, contentTop, 2940, 2700);
+    addLabel(Frame2, QStringLiteral("lblSerialNo"), QStringLiteral("Serial Number"), 120, 240, 1400);
+    txtSerialNo.setBounds(1560, 200, 1260, 315);
     txtSerialNo.setMaxLength(10);
     txtSerialNo.setText(QStringLiteral("Text2"));
     txtSerialNo.setToolTip(QStringLiteral("Enter the serial number for the device"));
     SerNumKeep.setCaption(QStringLiteral("Don't write Serial Number (Keep existing)"));
     SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
-    SerNumKeep.setBounds(120, 600, 2700, 495);
-    addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1200, 1300);
+    SerNumKeep.setBounds(120, 560, 2700, 435);
+    addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1120, 1420);
     txtFrequencyMaskEdit.setMask(QStringLiteral("###.####"));
     txtFrequencyMaskEdit.setPromptChar(QLatin1Char('_'));
     txtFrequencyMaskEdit.setMaxLength(8);
-    txtFrequencyMaskEdit.setBounds(1440, 1160, 1380, 315);
+    txtFrequencyMaskEdit.setBounds(1560, 1080, 1260, 315);
     txtFrequencyMaskEdit.setToolTip(QStringLiteral("Enter the frequency for this device"));
-    addLabel(Frame2, QStringLiteral("lblFrequencyBand"), QStringLiteral("Frequency band"), 120, 1620, 1300);
+    addLabel(Frame2, QStringLiteral("lblFrequencyBand"), QStringLiteral("Frequency band"), 120, 1500, 1420);
     lblFreqBand.setCaption(QStringLiteral("X - X"));
-    lblFreqBand.setBounds(1440, 1620, 1440, 255);
+    lblFreqBand.setBounds(1560, 1500, 1340, 255);
     lblFreqBand.setToolTip(QStringLiteral("Show the band that the selected frequency appears in"));
-    addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 2040, 1300);
-    addList(Frame2, QStringLiteral("cbBaud"), 1440, 2000, 1380)
+    addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 1880, 1420);
+    addList(Frame2, QStringLiteral("cbBaud"), 1560, 1840, 1260)
         .setToolTip(QStringLiteral("Select the speed that the device operates at"));
-    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2460, 1300);
-    addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1440, 2420, 1380);
+    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2280, 1420);
+    addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1560, 2240, 1260);
 
     chkEnUrgentCall.setCaption(QStringLiteral("Urgent Call"));
-    chkEnUrgentCall.setBounds(120, 2700, 3600, 1500);
+    chkEnUrgentCall.setBounds(120, contentTop + 2340, 3600, 1560);
     chkUrgentCall.setCaption(QStringLiteral("Enable"));
     chkUrgentCall.setBounds(120, 300, 1500, 255);
     addLabel(chkEnUrgentCall, QStringLiteral("lblUrgentAddr"), QStringLiteral("Address"), 120, 720, 1000);
@@ -279,7 +282,7 @@ void frmQ3Editor::buildGeneralTab()
     addList(chkEnUrgentCall, QStringLiteral("cbUrgentFunc"), 1200, 1080, 2200);
 
     Frame15.setCaption(QStringLiteral("Capcode Management"));
-    Frame15.setBounds(3840, 2700, 1680, 1500);
+    Frame15.setBounds(3840, contentTop + 2340, 1680, 1560);
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(
         QStringLiteral("Click here to manually increment the capcodes as set by the increment settings."));
@@ -291,7 +294,7 @@ void frmQ3Editor::buildOptionTabs()
     const int frameW = 8400;
     // Display
     Frame3.setCaption(QStringLiteral("Display Options"));
-    Frame3.setBounds(120, 120, frameW, 3960);
+    Frame3.setBounds(120, contentTop, frameW, 3840);
     placeCheck(chkStartupMessage, Frame3, QStringLiteral("Label28"), QStringLiteral("Startup message"), 240, 360, 4000);
     addLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Startup Text"), 240, 780, 1500);
     txtStartup.setBounds(1800, 740, 2400, 315);
@@ -307,7 +310,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Alerting
     Frame4.setCaption(QStringLiteral(" Alerting Options "));
-    Frame4.setBounds(120, 120, frameW, 3000);
+    Frame4.setBounds(120, contentTop, frameW, 2600);
     placeCheck(chkUserSelectTone, Frame4, QStringLiteral("Label29"), QStringLiteral("Allow user to select tone"), 240, 360, 4000);
     addLabel(Frame4, QStringLiteral("Label30"), QStringLiteral("ABCD or Tone"), 240, 820, 2400);
     addList(Frame4, QStringLiteral("cbToneType"), 2760, 780, 2400);
@@ -321,7 +324,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Miscellaneous
     Frame5.setCaption(QStringLiteral(" Miscellaneous "));
-    Frame5.setBounds(120, 120, frameW, 3600);
+    Frame5.setBounds(120, contentTop, frameW, 3400);
     addLabel(Frame5, QStringLiteral("lblMessageOrder"), QStringLiteral("Message slot number order"), 240, 400, 2400);
     addList(Frame5, QStringLiteral("cbMessageOrder"), 2760, 360, 3600);
     addLabel(Frame5, QStringLiteral("Label36"), QStringLiteral("Date format"), 240, 820, 2400);
@@ -335,7 +338,7 @@ void frmQ3Editor::buildOptionTabs()
     // Reminders
     Frame8.setCaption(variant_ == Q3Variant::Q3 ? QStringLiteral(" Unread Message Reminder ")
                                                 : QStringLiteral("Unread Message Reminder "));
-    Frame8.setBounds(120, 120, frameW, 2000);
+    Frame8.setBounds(120, contentTop, frameW, 1800);
     placeCheck(chkEnReminder, Frame8, QStringLiteral("lblEnReminder"), QStringLiteral("Reminder beep every 15 minutes"), 240, 360, 4000);
     addLabel(Frame8, QStringLiteral("lblReminderDetectTime"), QStringLiteral("Number of reminder beeps"), 240, 820, 2400);
     addList(Frame8, QStringLiteral("cbReminderDetectTime"), 2760, 780, 3600);
@@ -343,7 +346,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Duplicate messages
     Frame7.setCaption(QStringLiteral(" Duplicate message checking "));
-    Frame7.setBounds(120, 120, frameW, 2000);
+    Frame7.setBounds(120, contentTop, frameW, 1800);
     placeCheck(chkEnDuplicateCheck, Frame7, QStringLiteral("lblEnDuplicateCheck"), QStringLiteral("Enable"), 240, 360, 2000);
     addLabel(Frame7, QStringLiteral("lblDuplicateCheckDetectTime"), QStringLiteral("Detect time"), 240, 820, 2400);
     addList(Frame7, QStringLiteral("cbDuplicateCheckDetectTime"), 2760, 780, 1800);
@@ -352,17 +355,17 @@ void frmQ3Editor::buildOptionTabs()
 
     // Canned messages
     Frame10.setCaption(QStringLiteral("Canned message options"));
-    Frame10.setBounds(120, 120, 3600, 1700);
+    Frame10.setBounds(120, contentTop, 3600, 1600);
     placeCheck(chkEnCanned, Frame10, QStringLiteral("lblEnCanned"), QStringLiteral("Enable"), 120, 300, 1500);
     addLabel(Frame10, QStringLiteral("lblCannedStyle"), QStringLiteral("Style"), 120, 720, 900);
     addList(Frame10, QStringLiteral("cbCannedStyle"), 1080, 680, 2400);
-    addLabel(Frame10, QStringLiteral("lblCannedPrefix"), QStringLiteral("Command prefix"), 120, 1140, 900);
-    addList(Frame10, QStringLiteral("cbCannedPrefix"), 1080, 1100, 900);
+    addLabel(Frame10, QStringLiteral("lblCannedPrefix"), QStringLiteral("Command prefix"), 120, 1140, 1400);
+    addList(Frame10, QStringLiteral("cbCannedPrefix"), 1560, 1100, 900);
     Frame11.setCaption(QStringLiteral("Enter canned message text"));
-    Frame11.setBounds(3840, 120, 4680, 4200);
+    Frame11.setBounds(3840, contentTop, 4680, 3960);
     for (int k = 0; k < 20; ++k) {
         const int left = k < 10 ? 120 : 2400;
-        const int top = 300 + 380 * (k % 10);
+        const int top = 300 + 360 * (k % 10);
         lblCannedMsgText[k].setCaption(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
         lblCannedMsgText[k].setBounds(left, top + 30, 360, 255);
         auto box = std::make_unique<tk::TextBox>(Frame11, QStringLiteral("txtCanned%1").arg(k, 2, 10, QLatin1Char('0')));
@@ -371,10 +374,10 @@ void frmQ3Editor::buildOptionTabs()
         txtCannedBoxes_.push_back(std::move(box));
     }
     Frame12.setCaption(QStringLiteral("Text replacement for tone only messages"));
-    Frame12.setBounds(120, 1920, 3600, 2400);
+    Frame12.setBounds(120, contentTop + 1720, 3600, 2040);
     for (int k = 0; k < 4; ++k) {
         const QString letter(QChar(static_cast<char16_t>(u'A' + k)));
-        const int top = 360 + 440 * k;
+        const int top = 340 + 400 * k;
         addLabel(Frame12, QStringLiteral("lblCannedTone") + letter, QStringLiteral("Tone ") + letter, 120, top + 30, 900);
         auto box = std::make_unique<tk::TextBox>(Frame12, QStringLiteral("txtCannedTone") + letter);
         box->setBounds(1080, top, 2000, 315);
@@ -384,7 +387,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Out of range
     Frame9.setCaption(QStringLiteral("Out of range"));
-    Frame9.setBounds(120, 120, frameW, 2400);
+    Frame9.setBounds(120, contentTop, frameW, 2200);
     placeCheck(chkEnOutOfRange, Frame9, QStringLiteral("lblEnOutOfRange"), QStringLiteral("Enable"), 240, 360, 2000);
     placeCheck(chkWarnOutOfRange, Frame9, QStringLiteral("lblWarnOutOfRange"), QStringLiteral("Enable warning message when out of range"), 240, 780, 5000);
     addLabel(Frame9, QStringLiteral("Label51"), QStringLiteral("Show icon when"), 240, 1240, 2400);
@@ -394,7 +397,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Over the air
     Frame13.setCaption(QStringLiteral("Over the air options"));
-    Frame13.setBounds(120, 120, frameW, 2200);
+    Frame13.setBounds(120, contentTop, frameW, 2100);
     placeCheck(chkOTAEnSetTime, Frame13, QStringLiteral("Label82"), QStringLiteral("Allow setting of time"), 240, 360, 4000);
     placeCheck(chkOTAEnTurnOff, Frame13, QStringLiteral("lblOTAEnTurnOff"), QStringLiteral("Allow pager to be turned off"), 240, 780, 4000);
     placeCheck(chkOTAEnMsgDelete, Frame13, QStringLiteral("Label84"), QStringLiteral("Allow all messages to be deleted"), 240, 1200, 4000);
@@ -402,7 +405,7 @@ void frmQ3Editor::buildOptionTabs()
 
     // Hand programming
     Frame6.setCaption(QStringLiteral("Hand programming"));
-    Frame6.setBounds(120, 120, frameW, 1400);
+    Frame6.setBounds(120, contentTop, frameW, 1400);
     placeCheck(chkEnUserPgm, Frame6, QStringLiteral("lblEnUserPgm"), QStringLiteral("Require password"), 240, 360, 2400);
     addLabel(Frame6, QStringLiteral("lblUserPgmPassword"), QStringLiteral("Password"), 240, 820, 1200);
     txtUserPgmPassword.setBounds(1500, 780, 900, 315);
@@ -418,22 +421,22 @@ void frmQ3Editor::buildHiddenTab()
         const char* list;
         const char* caption;
         int top;
-    } rows[] = {{"cbPLLDevice", "PLL Device", 240},  {"cbIFFreq", "IF Freq", 660},
-                {"cbChargeCycle", "Charge Cycle", 1500}, {"cbBSLevel", "BS Level", 1920},
-                {"cbLCDPhase", "LCD Phase", 2760},   {"cbLCDDispMode", "LCD DispMode", 3180},
-                {"cbQuickCharge", "Quick Charge", 3600}};
+    } rows[] = {{"cbPLLDevice", "PLL Device", 0},  {"cbIFFreq", "IF Freq", 400},
+                {"cbChargeCycle", "Charge Cycle", 1200}, {"cbBSLevel", "BS Level", 1600},
+                {"cbLCDPhase", "LCD Phase", 2400},   {"cbLCDDispMode", "LCD DispMode", 2800},
+                {"cbQuickCharge", "Quick Charge", 3200}};
     for (const auto& r : rows) {
         const QString name = QString::fromLatin1(r.list);
-        addLabel(page, QStringLiteral("lbl") + name.mid(2), QString::fromLatin1(r.caption), 240, r.top + 40, 1400);
-        addList(page, name, 1700, r.top, 1500);
+        addLabel(page, QStringLiteral("lbl") + name.mid(2), QString::fromLatin1(r.caption), 240, contentTop + r.top + 40, 1400);
+        addList(page, name, 1700, contentTop + r.top, 1500);
     }
-    addLabel(page, QStringLiteral("lblIFMultiTitle"), QStringLiteral("IFMulti"), 240, 1120, 1400);
-    lblIFMulti.setBounds(1700, 1120, 900, 255);
-    addLabel(page, QStringLiteral("lblBSSettingTitle"), QStringLiteral("BS Setting"), 240, 2380, 1400);
-    lblBSSetting.setBounds(1700, 2380, 900, 255);
+    addLabel(page, QStringLiteral("lblIFMultiTitle"), QStringLiteral("IFMulti"), 240, contentTop + 840, 1400);
+    lblIFMulti.setBounds(1700, contentTop + 840, 900, 255);
+    addLabel(page, QStringLiteral("lblBSSettingTitle"), QStringLiteral("BS Setting"), 240, contentTop + 2040, 1400);
+    lblBSSetting.setBounds(1700, contentTop + 2040, 900, 255);
 
     Frame14.setCaption(QStringLiteral(" Functions "));
-    Frame14.setBounds(3600, 120, 2400, 2100);
+    Frame14.setBounds(3600, contentTop, 2400, 2000);
     const char* letters[] = {"A", "B", "C", "D"};
     for (int k = 0; k < 4; ++k) {
         const QString letter = QString::fromLatin1(letters[k]);
@@ -441,7 +444,7 @@ void frmQ3Editor::buildHiddenTab()
         addList(Frame14, QStringLiteral("cbFunction") + letter, 480, 300 + 420 * k, 1700);
     }
     frameMisc.setCaption(QStringLiteral(" Misc "));
-    frameMisc.setBounds(3600, 2340, 4800, 1200);
+    frameMisc.setBounds(3600, contentTop + 2160, 4800, 1200);
     chkErrorDeduction.setCaption(QStringLiteral("Error message indication"));
     chkErrorDeduction.setBounds(120, 300, 4400, 315);
     chkErrorDeduction.setEnabled(false);
