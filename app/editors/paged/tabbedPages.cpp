@@ -3,10 +3,12 @@
 #include "tabbedPage.h"
 
 #include "clsAlertingPage.h"
+#include "clsDisplayPage.h"
 #include "clsDuplicatesPage.h"
 #include "clsFoldersPage.h"
 #include "clsGeneralPage.h"
 #include "clsHandProgrammingPage.h"
+#include "clsHiddenPage.h"
 #include "clsMiscPage.h"
 #include "clsNamesPage.h"
 #include "clsOutOfRangePage.h"
@@ -18,6 +20,7 @@ namespace {
 
 const PageRegistration registry[] = {
     {PageId::General, &createPage<clsTabbedGeneralPage>},
+    {PageId::Display, &createPage<clsTabbedDisplayPage>},
     {PageId::Alerting, &createPage<clsTabbedAlertingPage>},
     {PageId::Misc, &createPage<clsTabbedMiscPage>},
     {PageId::OutOfRange, &createPage<clsTabbedOutOfRangePage>},
@@ -28,6 +31,7 @@ const PageRegistration registry[] = {
     {PageId::Folders, &createPage<clsTabbedFoldersPage>},
     {PageId::Tones, &createPage<clsTabbedTonesPage>},
     {PageId::Names, &createPage<clsTabbedNamesPage>},
+    {PageId::Hidden, &createPage<clsTabbedHiddenPage>},
 };
 
 }  // namespace
