@@ -41,7 +41,8 @@ clsTabbedNamesPage::clsTabbedNamesPage(const PageContext& context)
     frameNamesBeepcode.setBounds(4380, 720, 3900, 3180);
     for (int i = 0; i < nameCount; ++i) {
         const int top = 300 + 720 * i;
-        auto& capHead = lblNamesCapcode.add(frameNamesCapcode, headName(family, "lblNamesCapcode", 120, i));
+        auto& capHead = *(lblNamesCapcode[i] = std::make_unique<tk::Label>(
+                              frameNamesCapcode, headName(family, "lblNamesCapcode", 120, i)));
         capHead.setCaption(QStringLiteral("Cap Code %1 Description").arg(i + 1));
         capHead.setBounds(240, top, 3400, 255);
         auto& capName = txtCapCodeName.add(frameNamesCapcode, QStringLiteral("txtCapCodeName"));
@@ -50,7 +51,8 @@ clsTabbedNamesPage::clsTabbedNamesPage(const PageContext& context)
         capName.setText(QStringLiteral("XXXXXX"));
         capName.setBounds(240, top + 270, 1200, 315);
 
-        auto& beepHead = lblNamesBeepcode.add(frameNamesBeepcode, headName(family, "lblNamesBeepcode", 124, i));
+        auto& beepHead = *(lblNamesBeepcode[i] = std::make_unique<tk::Label>(
+                               frameNamesBeepcode, headName(family, "lblNamesBeepcode", 124, i)));
         beepHead.setCaption(QStringLiteral("Beep Code %1 Description").arg(QChar(char16_t(u'A' + i))));
         beepHead.setBounds(240, top, 3400, 255);
         auto& beepName = txtBeepCodeName.add(frameNamesBeepcode, QStringLiteral("txtBeepCodeName"));
@@ -79,10 +81,10 @@ void clsTabbedNamesPage::setCaptions()
     chkNamesEnableTextDisplay.setCaption(getLanguageText(120));
     frameNamesCapcode.setCaption(getLanguageText(121));
     for (int i = 0; i < nameCount; ++i)
-        lblNamesCapcode[i].setCaption(getLanguageText(122 + i));
+        lblNamesCapcode[i]->setCaption(getLanguageText(122 + i));
     frameNamesBeepcode.setCaption(getLanguageText(126));
     for (int i = 0; i < nameCount; ++i)
-        lblNamesBeepcode[i].setCaption(getLanguageText(127 + i));
+        lblNamesBeepcode[i]->setCaption(getLanguageText(127 + i));
 }
 
 void clsTabbedNamesPage::update()

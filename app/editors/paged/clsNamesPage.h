@@ -7,6 +7,9 @@
 
 #include "toolkit.h"
 
+#include <array>
+#include <memory>
+
 class clsTabbedNamesPage : public clsTabbedPage, public NamesPageOperations {
 public:
     static constexpr int nameCount = 4;
@@ -23,10 +26,11 @@ public:
     tk::Frame Frame23;
     tk::CheckBox chkNamesEnableTextDisplay;  // chkEnableTextDisplay in the Q7 window
     tk::Frame frameNamesCapcode;             // Frame21
-    tk::ControlArray<tk::Label> lblNamesCapcode;
+    // Heads lblNamesCapcode1 to 4: single controls, not an array.
+    std::array<std::unique_ptr<tk::Label>, nameCount> lblNamesCapcode;
     tk::ControlArray<tk::TextBox> txtCapCodeName;
     tk::Frame frameNamesBeepcode;            // Frame22
-    tk::ControlArray<tk::Label> lblNamesBeepcode;
+    std::array<std::unique_ptr<tk::Label>, nameCount> lblNamesBeepcode;
     tk::ControlArray<tk::TextBox> txtBeepCodeName;
 
 private:
