@@ -236,7 +236,8 @@ TEST_P(TabbedWindow, OpensInTheSimpleViewAndSwitchesOnceToTheFullView)
 
     // The tabs in their own order, not pageOrder.
     EXPECT_EQ(v.SSTab1.tabCaption(4), "Reminders");
-    EXPECT_EQ(v.SSTab1.tabCaption(7), "Out Of Range");
+    // The Q6 page puts its tab caption into the current language ("Out of Range" in English).
+    EXPECT_EQ(v.SSTab1.tabCaption(7), GetParam() == TabbedFamily::Q6 ? getLanguageText(93) : QString("Out Of Range"));
     EXPECT_EQ(v.SSTab1.tabCaption(10), "Hidden");
 }
 
