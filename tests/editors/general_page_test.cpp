@@ -151,7 +151,9 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
 TEST_P(GeneralPage, ReportComesFromTheRecordNotTheControls)
 {
     tk::testing::CapturedPrinter printer;
-    Window w = openWindow(GetParam());
+    // The General page alone, so that the report holds its lines only.
+    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
+    Window w = openWindow(GetParam(), generalOnly);
     enterAdvancedPassword(w.v());
     w.general().cbBaud.setListIndex(0);
     w.general().txtCapcode[0].setText(QStringLiteral("777"));
