@@ -76,13 +76,13 @@ clsTabbedDisplayPage::clsTabbedDisplayPage(const PageContext& context)
     frameDisplayOptions.setCaption(QStringLiteral("Display Options "));
     frameDisplayOptions.setBounds(120, 1680, 8520, 4260);
     lblStartupText.setCaption(QStringLiteral("Startup Text"));
-    lblStartupText.setBounds(240, 360, 1500, 255);
+    lblStartupText.setBounds(240, 360, 1740, 255);
     txtStartup.setMaxLength(12);
-    txtStartup.setBounds(1800, 300, 2000, 315);
-    Label22.setBounds(3900, 300, 300, 255);
+    txtStartup.setBounds(2040, 300, 2000, 315);
+    Label22.setBounds(4140, 300, 300, 255);
 
     frameDisplayOptionsOptions.setCaption(QStringLiteral(" Options "));
-    frameDisplayOptionsOptions.setBounds(120, 780, 4560, 2160);
+    frameDisplayOptionsOptions.setBounds(120, 780, 4000, 2160);
     const struct {
         tk::CheckBox& box;
         const char* caption;
@@ -94,22 +94,22 @@ clsTabbedDisplayPage::clsTabbedDisplayPage(const PageContext& context)
     int top = 300;
     for (const auto& option : options) {
         option.box.setCaption(QString::fromLatin1(option.caption));
-        option.box.setBounds(240, top, 4200, 315);
+        option.box.setBounds(180, top, 3780, 315);
         top += 360;
     }
 
     frameDisplayBattery.setCaption(QStringLiteral(" Battery "));
-    frameDisplayBattery.setBounds(4800, 780, 3600, 2160);
+    frameDisplayBattery.setBounds(4240, 780, 4160, 2160);
     lblDisplayBatteryEnable.setCaption(QStringLiteral("Enable Low Battery Alarm"));
-    lblDisplayBatteryEnable.setBounds(120, 330, 2700, 255);
-    chkLowBatteryAlarmEnable.setBounds(3000, 300, 255, 315);
+    lblDisplayBatteryEnable.setBounds(120, 330, 3360, 255);
+    chkLowBatteryAlarmEnable.setBounds(3600, 300, 255, 315);
     lblDisplayBatteryTimeout.setCaption(QStringLiteral("Low Battery Alarm Timeout"));
-    lblDisplayBatteryTimeout.setBounds(120, 750, 2700, 255);
+    lblDisplayBatteryTimeout.setBounds(120, 750, 3360, 255);
     cbLowBatteryAlarmTimeout.setBounds(120, 1020, 2400, 315);
     lblDisplaySpecialLowBattery.setCaption(
         q7 ? QStringLiteral("Vibrate when battery low") : QStringLiteral("Special Low Battery Alarm"));
-    lblDisplaySpecialLowBattery.setBounds(120, 1590, 2700, 255);
-    chkSpecialBatteryAlarm.setBounds(3000, 1560, 255, 315);
+    lblDisplaySpecialLowBattery.setBounds(120, 1590, 3360, 255);
+    chkSpecialBatteryAlarm.setBounds(3600, 1560, 255, 315);
     if (q7) {
         // The Q7 pager's alarm is always on: its box is ticked, out of sight and out of reach.
         chkLowBatteryAlarmEnable.setValue(1);
@@ -120,23 +120,23 @@ clsTabbedDisplayPage::clsTabbedDisplayPage(const PageContext& context)
     }
 
     frameDisplayMessages.setCaption(QStringLiteral(" Messages "));
-    frameDisplayMessages.setBounds(120, 3000, 4560, 1140);
+    frameDisplayMessages.setBounds(120, 3000, 5280, 1140);
     lblDisplayMaxMessages.setCaption(QStringLiteral("Maximum number of stored messages"));
-    lblDisplayMaxMessages.setBounds(120, 330, 2880, 255);
-    cbMaxStoredMessages.setBounds(3060, 270, 1380, 315);
+    lblDisplayMaxMessages.setBounds(120, 330, 3300, 255);
+    cbMaxStoredMessages.setBounds(3480, 270, 1680, 315);
     lblDisplayMessageFormat.setCaption(QStringLiteral("Message number display format"));
-    lblDisplayMessageFormat.setBounds(120, 750, 2880, 255);
-    cbMessageNumberDisplayFormat.setBounds(3060, 690, 1380, 315);
+    lblDisplayMessageFormat.setBounds(120, 750, 3300, 255);
+    cbMessageNumberDisplayFormat.setBounds(3480, 690, 1680, 315);
 
     frameDisplayLCD.setCaption(QStringLiteral("LCD"));
-    frameDisplayLCD.setBounds(4800, 3000, 3600, 1140);
+    frameDisplayLCD.setBounds(5520, 3000, 2880, 1140);
     lblDisplayTime.setCaption(QStringLiteral("Display Time"));
-    lblDisplayTime.setBounds(120, 330, 1260, 255);
-    cbLCDDisplayTime.setBounds(1440, 270, 2040, 315);
+    lblDisplayTime.setBounds(120, 330, 1140, 255);
+    cbLCDDisplayTime.setBounds(1260, 270, 1500, 315);
     lblDisplayContrast.setCaption(QStringLiteral("Contrast"));
-    lblDisplayContrast.setBounds(120, 750, 1260, 255);
+    lblDisplayContrast.setBounds(120, 750, 1140, 255);
     cbLCDContrast.setToolTip(QStringLiteral("1 = Lightest   10 = Darkest"));
-    cbLCDContrast.setBounds(1440, 690, 2040, 315);
+    cbLCDContrast.setBounds(1260, 690, 1500, 315);
 }
 
 int clsTabbedDisplayPage::maxStoredMessagesToListIndex(int code)
