@@ -3,6 +3,7 @@
 #include "CapcodeIncrement.h"
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
+#include "ViewChecks.h"
 
 #include <functional>
 #include <vector>
@@ -305,32 +306,13 @@ std::optional<QString> frmPagerQ4::collect(kestrix::Q4Record& into)
 
 bool frmPagerQ4::validateView()
 {
-    struct Check {
-        tk::Control* control;
-        std::function<void(bool&)> validate;
-    };
-    std::vector<Check> checks;
+    std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
         tk::TextBox* box = capcodeBox(row);
         checks.push_back({box, [this, box](bool& cancel) { txtCapcode_Validate(*box, cancel); }});
     }
     checks.push_back({&txtFrequency, [this](bool& cancel) { frequencyValidate(cancel); }});
-    // The box that has the focus first, as leaving it would.
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        if (checks[i].control == activeControl() && i != 0) {
-            std::swap(checks[0], checks[i]);
-            break;
-        }
-    }
-    for (const Check& check : checks) {
-        bool cancel = false;
-        check.validate(cancel);
-        if (cancel) {
-            check.control->setFocus();
-            return false;
-        }
-    }
-    return true;
+    return runViewChecks(std::move(checks), activeControl());
 }
 
 void frmPagerQ4::printReport(tk::Printer& printer)

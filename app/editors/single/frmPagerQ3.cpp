@@ -3,6 +3,7 @@
 #include "CapcodeIncrement.h"
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
+#include "ViewChecks.h"
 #include "clsArgv.h"
 #include "editorWindows.h"
 #include "q3Lists.h"
@@ -898,11 +899,7 @@ bool frmQ3Editor::validateView()
 {
     if (!fullView())
         return true;
-    struct Check {
-        tk::Control* control;
-        std::function<void(bool&)> validate;
-    };
-    std::vector<Check> checks;
+    std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
         if (chkEnCapcode[row].value() == 0)
             continue;
@@ -917,22 +914,7 @@ bool frmQ3Editor::validateView()
                           }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
-    // The box that has the focus first, as leaving it would.
-    for (std::size_t i = 1; i < checks.size(); ++i) {
-        if (checks[i].control == activeControl()) {
-            std::swap(checks[0], checks[i]);
-            break;
-        }
-    }
-    for (const Check& check : checks) {
-        bool cancel = false;
-        check.validate(cancel);
-        if (cancel) {
-            check.control->setFocus();
-            return false;
-        }
-    }
-    return true;
+    return runViewChecks(std::move(checks), activeControl());
 }
 
 void frmQ3Editor::printReport(tk::Printer& printer)
