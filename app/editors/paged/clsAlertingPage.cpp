@@ -131,6 +131,8 @@ clsTabbedAlertingPage::clsTabbedAlertingPage(const PageContext& context)
         textLabels[k]->setCaption(caption);
         textLabels[k]->setBounds(480, textTop + 60, 960, 255);
         boxes[k]->setMaxLength(10);
+        // The replacement box starts unticked, so its texts start disabled.
+        boxes[k]->setEnabled(false);
         boxes[k]->setBounds(1500, textTop, 1800, 315);
         const int beepTop = 420 + 480 * k;
         beepLabels[k]->setCaption(caption);
