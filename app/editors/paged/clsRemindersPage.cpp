@@ -7,6 +7,8 @@
 #include "TextBytes.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,15 @@ int labelIndex(const PageContext& context, int q7Index)
     return isQ6(context) ? -1 : q7Index;
 }
 
+// A control that only the Q7 window has.
+template <class Control>
+std::optional<Control> q7Only(const PageContext& context, tk::Parent parent, const char* name)
+{
+    if (isQ6(context))
+        return std::nullopt;
+    return std::optional<Control>(std::in_place, parent, QString::fromLatin1(name));
+}
+
 constexpr std::array<const char*, 5> remindIntervals{"1 minute", "2 minutes", "5 minutes", "10 minutes",
                                                      "15 minutes"};
 
@@ -38,6 +49,8 @@ clsTabbedRemindersPage::clsTabbedRemindersPage(const PageContext& context)
                                    labelIndex(context, 2)),
       chkEnReminder(frameReminders, QStringLiteral("chkEnReminder")),
       lblRemindersBeepEvery15(frameReminders, labelName(context, "lblRemindersBeepEvery15"), labelIndex(context, 0)),
+      lblRemindUserEvery(q7Only<tk::Label>(context, frameReminders, "lblRemindUserEvery")),
+      cbRemindUserEvery(q7Only<tk::ComboBox>(context, frameReminders, "cbRemindUserEvery")),
       lblRemindersNumBeeps(frameReminders, labelName(context, "lblRemindersNumBeeps"), labelIndex(context, 1)),
       cbReminderDetectTime(frameReminders, QStringLiteral("cbReminderDetectTime")),
       form_(&context.form),
@@ -53,11 +66,9 @@ clsTabbedRemindersPage::clsTabbedRemindersPage(const PageContext& context)
                                                                           : "Unread message reminder alert"));
     lblRemindersBeepEvery15.setBounds(720, 900, 6000, 255);
     int top = 1500;
-    if (!isQ6(context)) {
-        lblRemindUserEvery.emplace(frameReminders, QStringLiteral("lblRemindUserEvery"));
+    if (cbRemindUserEvery) {
         lblRemindUserEvery->setCaption(QStringLiteral("Remind user every"));
         lblRemindUserEvery->setBounds(360, top, 2880, 255);
-        cbRemindUserEvery.emplace(frameReminders, QStringLiteral("cbRemindUserEvery"));
         cbRemindUserEvery->setBounds(3360, top - 60, 3360, 315);
         top += 600;
     }
