@@ -373,7 +373,8 @@ TEST_P(TabbedWindow, AFailingDumpEndsOnlyItsOwnLines)
 TEST_P(TabbedWindow, TabsWithoutAPageStayEmptyAndTheReportHasTheGeneralLines)
 {
     tk::testing::CapturedPrinter printer;
-    Window w = openWindow(GetParam());
+    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
+    Window w = openWindow(GetParam(), generalOnly);
     enterAdvancedPassword(w.v());
     for (PageId id : pageOrder)
         EXPECT_EQ(w.v().existingPage(id) != nullptr, id == PageId::General) << pageName(id);
