@@ -93,7 +93,7 @@ clsTabbedAlertingPage::clsTabbedAlertingPage(const PageContext& context)
     // The design: the four lists across the top, below them the tone-only texts on the
     // left and the beep codes on the right; everything below the two rows of tabs.
     frameAlertingOptions.setCaption(QStringLiteral("Alerting Options "));
-    frameAlertingOptions.setBounds(120, 1680, 8520, 1560);
+    frameAlertingOptions.setBounds(120, 1680, 8520, 1740);
     const struct {
         tk::Label& label;
         const char* caption;
@@ -102,23 +102,24 @@ clsTabbedAlertingPage::clsTabbedAlertingPage(const PageContext& context)
         int top;
     } options[] = {{lblAlertingToneSelect, "Allow user to select tone", cbUserSelectTone, 120, 300},
                    {lblAlertingVibratePattern, "Vibrate alert pattern", cbVibrateAlertPattern, 4320, 300},
-                   {lblAlertingVisibleMode, "Visible alert modes", cbVisibleAlertMode, 120, 720},
-                   {lblAlertingLength, "Alert length", cbAlertTime, 4320, 720}};
+                   {lblAlertingVisibleMode, "Visible alert modes", cbVisibleAlertMode, 120, 840},
+                   {lblAlertingLength, "Alert length", cbAlertTime, 4320, 840}};
     for (const auto& o : options) {
         o.label.setCaption(QString::fromLatin1(o.caption));
-        o.label.setBounds(o.left, o.top + 60, 2040, 255);
-        o.list.setBounds(o.left + 2100, o.top, 1920, 315);
+        o.label.setWordWrap(true);
+        o.label.setBounds(o.left, o.top, 1980, 450);
+        o.list.setBounds(o.left + 2040, o.top, 2100, 315);
     }
     lblVisibleAlertFieldKey.setCaption(QStringLiteral("T=Tone, V=Vibrate, M=Mute"));
-    lblVisibleAlertFieldKey.setBounds(2220, 1140, 2040, 255);
+    lblVisibleAlertFieldKey.setBounds(2160, 1260, 3600, 255);
 
     frTextReplacementForToneOnlyMessages.setCaption(QStringLiteral(" Text replacement for tone only messages "));
-    frTextReplacementForToneOnlyMessages.setBounds(120, 3360, 4920, 2520);
+    frTextReplacementForToneOnlyMessages.setBounds(120, 3480, 4920, 2400);
     ckToneOnlyTextReplacement.setCaption(QStringLiteral("Replace Tone Only Messages with user text"));
     ckToneOnlyTextReplacement.setBounds(240, 300, 4560, 315);
 
     frameAlertingBeepCode.setCaption(QStringLiteral(" Beep Code Management "));
-    frameAlertingBeepCode.setBounds(5160, 3360, 3480, 2520);
+    frameAlertingBeepCode.setBounds(5160, 3480, 3480, 2400);
 
     const std::array<tk::Label*, beepCodeCount> textLabels{&lblAlertingTextToneA, &lblAlertingTextToneB,
                                                            &lblAlertingTextToneC, &lblAlertingTextToneD};

@@ -88,7 +88,7 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
     // The design: labels on the left with the two lists and the five boxes beside them;
     // the language, keys and backlight lists on the right, level with the last three boxes.
     frameMiscMiscellaneous.setCaption(QStringLiteral("Miscellaneous "));
-    frameMiscMiscellaneous.setBounds(120, 1680, 8520, 3240);
+    frameMiscMiscellaneous.setBounds(120, 1680, 8520, 3120);
     constexpr int firstRow = 360;
     constexpr int rowStep = 370;
     const struct {
@@ -97,7 +97,7 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
         tk::Control& control;
         int width;
     } rows[] = {
-        {lblMiscMsgSlotOrder, "Message slot number order", cbMessageOrder, 3480},
+        {lblMiscMsgSlotOrder, "Message slot number order", cbMessageOrder, 3360},
         {lblMiscDateFormat, "Date format", cbDateFormat, 1500},
         {lblMiscDeleteProtection, "Ability to protect messages from deletion", chkProtectMessages, 255},
         {lblMiscShowDailyAlarm, "Show daily alarm in menu", chkDailyAlarm, 255},
@@ -107,8 +107,8 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
     int top = firstRow;
     for (const auto& row : rows) {
         row.label.setCaption(QString::fromLatin1(row.caption));
-        row.label.setBounds(120, top + 30, 3540, 255);
-        row.control.setBounds(3720, top, row.width, 315);
+        row.label.setBounds(120, top + 30, 3720, 255);
+        row.control.setBounds(3840, top, row.width, 315);
         top += rowStep;
     }
     const struct {
@@ -121,18 +121,18 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
                        {lblMiscBacklightControl, "Backlight Control", cbBacklightControl, 6}};
     for (const auto& r : rightColumn) {
         r.label.setCaption(QString::fromLatin1(r.caption));
-        r.label.setBounds(4200, firstRow + rowStep * r.row + 30, 1620, 255);
-        r.list.setBounds(5880, firstRow + rowStep * r.row, 2520, 315);
+        r.label.setBounds(4200, firstRow + rowStep * r.row + 30, 1980, 255);
+        r.list.setBounds(6180, firstRow + rowStep * r.row, 2280, 315);
     }
     if (family == TabbedFamily::Q7) {
         lblPocsagErrorReduction =
             std::make_unique<tk::Label>(frameMiscMiscellaneous, QStringLiteral("lblPocsagErrorReduction"));
         lblPocsagErrorReduction->setCaption(QStringLiteral("Pocsag Error Reduction"));
-        lblPocsagErrorReduction->setBounds(4200, firstRow + rowStep * 3 + 30, 1620, 255);
+        lblPocsagErrorReduction->setBounds(4200, firstRow + rowStep * 3 + 30, 1980, 255);
         chkPocsagErrorReduction =
             std::make_unique<tk::CheckBox>(frameMiscMiscellaneous, QStringLiteral("chkPocsagErrorReduction"));
         chkPocsagErrorReduction->setCaption(QStringLiteral("Check1"));
-        chkPocsagErrorReduction->setBounds(5880, firstRow + rowStep * 3, 255, 315);
+        chkPocsagErrorReduction->setBounds(6180, firstRow + rowStep * 3, 255, 315);
     }
 }
 
