@@ -403,7 +403,18 @@ TEST_P(AlertingPage, UserClicksFollowTheirControls)
         page.cbVisibleAlertMode.setListIndex(i);
         EXPECT_EQ(page.cbVibrateAlertPattern.enabled(), i != 4 && i != 6) << i;
     }
-    EXPECT_EQ(page.txtCannedToneA.maxLength(), 10);
+
+    // A longer text cannot be typed.
+    ASSERT_TRUE(tk::testing::showAndActivate(*w.frame));
+    w.v().SSTab1.setTab(tabIndexOf(PageId::Alerting));
+    page.txtCannedToneB.setText(QString());
+    tk::testing::clickOn(page.txtCannedToneB);
+    tk::testing::typeInto(page.txtCannedToneB, QStringLiteral("ABCDEFGHIJKL"));
+    EXPECT_EQ(page.txtCannedToneB.text(), "ABCDEFGHIJ");
+    w.v().collectRecord();
+    EXPECT_EQ(w.record().visit([](auto& r) { return std::string(r.beepCodeEntries[1].toneOnlyText, 10); }),
+              "ABCDEFGHIJ");
+    w.frame->unload();
 }
 
 TEST_P(AlertingPage, ListsNamesAndCaptions)
