@@ -156,9 +156,9 @@ DialogResult CommonDialog::finish(DialogResult r) const
     return r;
 }
 
-DialogResult CommonDialog::showOpen()
+DialogResult CommonDialog::showFileDialog(FileDialogRequest::Kind kind)
 {
-    FileDialogRequest req{FileDialogRequest::Kind::Open, filter_, filterIndex_, fileName_, title_};
+    FileDialogRequest req{kind, filter_, filterIndex_, fileName_, title_};
     std::optional<QString> chosen;
     int filterIndex = filterIndex_;
     if (const FileDialogHandler& h = fileDialogHandler())
@@ -172,20 +172,14 @@ DialogResult CommonDialog::showOpen()
     return DialogResult::Accepted;
 }
 
+DialogResult CommonDialog::showOpen()
+{
+    return showFileDialog(FileDialogRequest::Kind::Open);
+}
+
 DialogResult CommonDialog::showSave()
 {
-    FileDialogRequest req{FileDialogRequest::Kind::Save, filter_, filterIndex_, fileName_, title_};
-    std::optional<QString> chosen;
-    int filterIndex = filterIndex_;
-    if (const FileDialogHandler& h = fileDialogHandler())
-        chosen = h(req);
-    else
-        chosen = realFileDialog(req, owner_, filterIndex);
-    if (!chosen)
-        return finish(DialogResult::Cancelled);
-    fileName_ = *chosen;
-    filterIndex_ = filterIndex;
-    return DialogResult::Accepted;
+    return showFileDialog(FileDialogRequest::Kind::Save);
 }
 
 // ---- Clock, version, command line -------------------------------------------------------

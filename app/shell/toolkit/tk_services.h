@@ -83,6 +83,7 @@ public:
 
 private:
     DialogResult finish(DialogResult r) const;
+    DialogResult showFileDialog(FileDialogRequest::Kind kind);
     QPointer<QWidget> owner_;
     QString filter_;
     int filterIndex_ = 0;
