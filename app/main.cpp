@@ -9,6 +9,7 @@
 #include "toolkit.h"
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("velmoran"));
     QApplication::setQuitOnLastWindowClosed(true);
     tk::setAppTitle(QStringLiteral("Velmoran"));
+    // The windows' measures were made for an 8-point dialog font.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
 
     // The editor windows, one line each.
     registerEditorWindow(EditorWindowKind::frmPagerQ4, [](QWidget* p) { return std::make_unique<frmPagerQ4>(p); });
