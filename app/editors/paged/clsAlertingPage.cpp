@@ -34,11 +34,7 @@ constexpr ControlName visibleKeyName{"lblVisibleAlertFieldKey", "labelVisibleAle
 const char* const visibleAlertModes[] = {"T/V/T+V/M", "V/T/T+V/M", "T/V/T+V", "V/T/T+V", "T/M",
                                          "V/M",       "T only",    "V only",  "T+V"};
 
-void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
-{
-    for (const char* item : items)
-        list.addItem(QString::fromLatin1(item));
-}
+using pagehelp::addItems;
 
 // The report's text of an alert length: the list's text with a capital S.
 QString reportAlertTimeText(QString listText)

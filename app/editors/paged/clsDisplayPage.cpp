@@ -10,16 +10,9 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
-void fill(tk::ComboBox& list, std::initializer_list<const char*> items)
-{
-    for (const char* item : items)
-        list.addItem(QString::fromLatin1(item));
-}
+using pagehelp::addItems;
 
 uint8_t byteOf(int value)
 {
@@ -162,12 +155,12 @@ int clsTabbedDisplayPage::listIndexToContrast(int index)
 void clsTabbedDisplayPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    fill(cbLCDDisplayTime, {"10 seconds", "30 seconds", "60 seconds"});
+    addItems(cbLCDDisplayTime, {"10 seconds", "30 seconds", "60 seconds"});
     for (int level = 1; level <= 10; ++level)
         cbLCDContrast.addItem(QStringLiteral("Level %1").arg(level));
-    fill(cbMaxStoredMessages, {"10", "60"});
-    fill(cbMessageNumberDisplayFormat, {"Only number", "Index/total"});
-    fill(cbLowBatteryAlarmTimeout, {"Continuous", "30 minutes"});
+    addItems(cbMaxStoredMessages, {"10", "60"});
+    addItems(cbMessageNumberDisplayFormat, {"Only number", "Index/total"});
+    addItems(cbLowBatteryAlarmTimeout, {"Continuous", "30 minutes"});
     if (record_.family() == TabbedFamily::Q7)
         chkLowBatteryAlarmEnable.setValue(1);
 }

@@ -9,10 +9,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 }  // namespace
 
@@ -59,10 +56,8 @@ int clsTabbedDuplicatesPage::clampZeroToOne(int value)
 void clsTabbedDuplicatesPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    for (const char* item : {"1 minute", "2 minutes", "3 minutes", "4 minutes"})
-        cbDuplicateCheckDetectTime.addItem(QString::fromLatin1(item));
-    for (const char* item : {"Normal", "Short"})
-        cbDuplicateCheckTone.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(cbDuplicateCheckDetectTime, {"1 minute", "2 minutes", "3 minutes", "4 minutes"});
+    pagehelp::addItems(cbDuplicateCheckTone, {"Normal", "Short"});
 }
 
 void clsTabbedDuplicatesPage::setCaptions()

@@ -7,10 +7,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 constexpr const char* alertNames[] = {"Mute", "Short", "Normal"};
 constexpr int foldersPerFrame = 6;

@@ -15,10 +15,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 // A capcode box's text as the whole number the window works with.
 double capcodeNumber(const QString& text)
@@ -258,10 +255,8 @@ void clsTabbedGeneralPage::loadcbIncrementcontrol()
 void clsTabbedGeneralPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    for (const char* item : {"512bps", "1200bps", "2400bps"})
-        cbBaud.addItem(QString::fromLatin1(item));
-    for (const char* item : {"Inverted", "Standard"})
-        cbPOCSAGPolarity.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(cbBaud, {"512bps", "1200bps", "2400bps"});
+    pagehelp::addItems(cbPOCSAGPolarity, {"Inverted", "Standard"});
     loadcbIncrementcontrol();
 }
 

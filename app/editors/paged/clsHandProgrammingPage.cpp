@@ -9,10 +9,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 }  // namespace
 

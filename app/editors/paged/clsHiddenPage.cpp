@@ -7,11 +7,7 @@
 
 namespace {
 
-void fill(tk::ComboBox& list, std::initializer_list<const char*> items)
-{
-    for (const char* item : items)
-        list.addItem(QString::fromLatin1(item));
-}
+using pagehelp::addItems;
 
 }  // namespace
 
@@ -65,9 +61,9 @@ int clsTabbedHiddenPage::convertLcdPhase(int value)
 void clsTabbedHiddenPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    fill(cbLCDPhase, {"Normal", "Option 1", "Option 2", "Option 3"});
-    fill(cbChargeCycle, {"1", "4", "16", "32"});
-    fill(cbBSLevel, {"Standard", "Inverted"});
+    addItems(cbLCDPhase, {"Normal", "Option 1", "Option 2", "Option 3"});
+    addItems(cbChargeCycle, {"1", "4", "16", "32"});
+    addItems(cbBSLevel, {"Standard", "Inverted"});
 }
 
 void clsTabbedHiddenPage::update()

@@ -39,11 +39,7 @@ int indexIn(TabbedFamily family, const LabelName& n)
     return family == TabbedFamily::Q6 ? -1 : n.q7Index;
 }
 
-void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
-{
-    for (const char* item : items)
-        list.addItem(QString::fromLatin1(item));
-}
+using pagehelp::addItems;
 
 // The report's names of the menu languages.
 const char* const reportLanguages[] = {"USA", "UK", "Russian", "Spanish", "French", "German", "Italian", "Thai"};

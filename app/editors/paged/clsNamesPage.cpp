@@ -7,10 +7,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 // The head of each name box: lblNamesCapcode1 ... in the Q6 window, numbered labels in the Q7 one.
 QString headName(TabbedFamily family, const char* q6Prefix, int q7First, int i)

@@ -9,10 +9,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 constexpr std::array<const char*, 6> detectTimes{"1 minute",  "2 minutes", "3 minutes",
                                                   "4 minutes", "5 minutes", "6 minutes"};
@@ -76,8 +73,7 @@ int clsTabbedOutOfRangePage::listIndexToDetectTime(int index)
 void clsTabbedOutOfRangePage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    for (const char* item : {"in range", "out of range"})
-        cbShowOutOfRange.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(cbShowOutOfRange, {"in range", "out of range"});
     for (const char* item : detectTimes)
         cbOutOfRangeDetectTime.addItem(QString::fromLatin1(item));
 }

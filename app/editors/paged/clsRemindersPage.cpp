@@ -80,8 +80,7 @@ clsTabbedRemindersPage::clsTabbedRemindersPage(const PageContext& context)
 void clsTabbedRemindersPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    for (const char* item : {"Two reminders", "Remind until messages have been read"})
-        cbReminderDetectTime.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(cbReminderDetectTime, {"Two reminders", "Remind until messages have been read"});
     if (cbRemindUserEvery) {
         for (const char* item : remindIntervals)
             cbRemindUserEvery->addItem(QString::fromLatin1(item));

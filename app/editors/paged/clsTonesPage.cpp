@@ -9,10 +9,7 @@
 
 namespace {
 
-QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
-}
+using pagehelp::q67;
 
 constexpr std::array<const char*, 4> toneLabels{"Tone A", "Tone B", "Tone C", "Tone D"};
 
@@ -113,14 +110,12 @@ int16_t clsTabbedTonesPage::listIndexToMessageType(int16_t index)
 
 void clsTabbedTonesPage::fillAlertTypeCombo(tk::ComboBox& list)
 {
-    for (const char* item : {"Normal", "Urgent", "Priority", "Manual", "Manual+Priority", "Manual+Urgent"})
-        list.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(list, {"Normal", "Urgent", "Priority", "Manual", "Manual+Priority", "Manual+Urgent"});
 }
 
 void clsTabbedTonesPage::fillMessageTypeCombo(tk::ComboBox& list)
 {
-    for (const char* item : {"Alpha", "Numeric", "Tone Only", "Disable"})
-        list.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(list, {"Alpha", "Numeric", "Tone Only", "Disable"});
 }
 
 void clsTabbedTonesPage::tonesUpdateEnable(int16_t idx, bool enable)

@@ -61,6 +61,17 @@ const char* pageName(PageId page)
 
 namespace pagehelp {
 
+QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
+{
+    return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
+}
+
+void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+{
+    for (const char* item : items)
+        list.addItem(QString::fromLatin1(item));
+}
+
 void showListIndex(tk::ListControl& list, int index)
 {
     if (index >= 0 && index < list.listCount())

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -141,6 +142,12 @@ std::span<const PageRegistration> tabbedPageRegistry();
 
 // Helpers for the pages' record-to-controls and controls-to-record statements.
 namespace pagehelp {
+
+// A control's name in the window of the family: the Q6 name or the Q7 one.
+QString q67(TabbedFamily family, const char* q6Name, const char* q7Name);
+
+// Adds the items to what the list holds.
+void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
 
 // Selects `index`, or leaves the list without a selection when the list cannot show it, so
 // that a later save cannot store another record's code.
