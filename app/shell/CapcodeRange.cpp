@@ -14,3 +14,13 @@ bool checkCapcodeRange(const QString& capcode)
                       + QStringLiteral(" and ") + QString::number(highestCapcode));
     return false;
 }
+
+bool isCapcodeInRange(int64_t capcode)
+{
+    return capcode >= lowestCapcode && capcode <= highestCapcode;
+}
+
+int32_t validCapcodeOrZero(int64_t value)
+{
+    return isCapcodeInRange(value) ? static_cast<int32_t>(value) : 0;
+}

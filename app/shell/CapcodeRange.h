@@ -15,3 +15,8 @@ enum : int32_t {
 // overflowing text, shows "CapCode value must be between 8 and 2097151"
 // and gives false.
 bool checkCapcodeRange(const QString& capcode);
+
+// True for 8 to 2097151.
+bool isCapcodeInRange(int64_t capcode);
+// The capcode when it lies within 8..2097151, else 0.
+int32_t validCapcodeOrZero(int64_t value);

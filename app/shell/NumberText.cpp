@@ -146,3 +146,12 @@ std::optional<int32_t> textToInt32(const QString& text)
     }
     return static_cast<int32_t>(rounded);
 }
+
+int64_t boxNumber(const QString& text)
+{
+    const double v = roundHalfEven(valText(text));
+    if (v > static_cast<double>(std::numeric_limits<int64_t>::max() / 2) ||
+        v < static_cast<double>(std::numeric_limits<int64_t>::min() / 2))
+        return 0;
+    return static_cast<int64_t>(v);
+}

@@ -23,3 +23,8 @@ double valText(const QString& text);
 // decimal part is rounded half to even. Empty, non-numeric or overflowing
 // text gives no value.
 std::optional<int32_t> textToInt32(const QString& text);
+
+// The leading number of a text (as valText reads it) rounded half to even, as the
+// capcode boxes show it; 0 when it lies beyond half the 64-bit range, so that
+// adding a step to it cannot overflow.
+int64_t boxNumber(const QString& text);

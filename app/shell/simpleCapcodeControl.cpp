@@ -237,11 +237,6 @@ void simpleCapcodeControl::readAllCapcodeRows()
     startupText_ = txtStartup.text();
 }
 
-int32_t simpleCapcodeControl::validCapcodeOrZero(int64_t value)
-{
-    return value >= lowestCapcode && value <= highestCapcode ? static_cast<int32_t>(value) : 0;
-}
-
 bool simpleCapcodeControl::isAdvancedPasswordCorrect() const
 {
     return txtAdvancedPassword.text() == password_;

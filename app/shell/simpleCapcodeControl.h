@@ -73,7 +73,6 @@ private:
     void showCapcodeRow(int row, int32_t capcode, int16_t enable);
     void readCapcodeRow(int row, int32_t& capcode, int16_t& enable) const;
     void readAllCapcodeRows();
-    static int32_t validCapcodeOrZero(int64_t value);
     bool isAdvancedPasswordCorrect() const;
     void fillIncrementCombos();
     static void showCapcodeRangeMessage(int row);

@@ -14,11 +14,6 @@ int capcodeIncrementStep(int16_t mode)
     }
 }
 
-bool isCapcodeInRange(int64_t capcode)
-{
-    return capcode >= 8 && capcode <= 2097151;
-}
-
 const QStringList& capcodeIncrementItems()
 {
     static const QStringList items{"0", "+8", "-8", "+1", "-1"};

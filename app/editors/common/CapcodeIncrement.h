@@ -3,6 +3,7 @@
 // message. The windows apply the modes to their own capcode boxes.
 #pragma once
 
+#include "CapcodeRange.h"
 #include "toolkit.h"
 
 #include <QString>
@@ -23,9 +24,6 @@ extern int16_t incrementPending;
 
 // The step of a mode: +8, -8, +1, -1, or 0 for none and any other value.
 int capcodeIncrementStep(int16_t mode);
-
-// True for 8 to 2097151.
-bool isCapcodeInRange(int64_t capcode);
 
 // The increment lists: items "0", "+8", "-8", "+1", "-1" and their tool tip.
 const QStringList& capcodeIncrementItems();

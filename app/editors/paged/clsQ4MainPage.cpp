@@ -14,12 +14,6 @@ kestrix::Q4Record& record()
     return Q4Globals::record;
 }
 
-// A box's text as a whole number, as the frame labels read it.
-int64_t boxNumber(const tk::TextBox& box)
-{
-    return static_cast<int64_t>(roundHalfEven(valText(box.text())));
-}
-
 // A list position as a record code; no selection keeps the record's byte.
 void storeListIndex(const tk::ListControl& list, uint8_t& code)
 {
@@ -66,7 +60,7 @@ void clsQ4MainPage::textFieldsLeadingZeros()
     tk::Label* labels[] = {&form_->lblFrameIndividualCapCode, &form_->lblFrameGroupCapCode,
                            &form_->lblFrameAntiTheftCapCode, &form_->lblFrameLocateCapCode};
     for (int row = 0; row < 4; ++row)
-        labels[row]->setCaption(QString::number(boxNumber(*form_->capcodeBox(row)) % 8));
+        labels[row]->setCaption(QString::number(boxNumber(form_->capcodeBox(row)->text()) % 8));
 }
 
 void clsQ4MainPage::pocsagPolarityClick()

@@ -10,11 +10,6 @@
 
 namespace {
 
-int64_t boxNumber(const tk::TextBox& box)
-{
-    return static_cast<int64_t>(roundHalfEven(valText(box.text())));
-}
-
 const char* const alertModeTexts[] = {"Vibrate", "Flashing & Audible", "Flashing & Vibrate", "Flashing",
                                       "Flashing, Vibrate & Audible"};
 
@@ -232,9 +227,9 @@ bool frmPagerQ4::incrementCapcode(int row, int step)
     if (box == nullptr)
         return true;
     const QString old = box->text();
-    const int64_t newValue = boxNumber(*box) + step;
+    const int64_t newValue = boxNumber(box->text()) + step;
     box->setText(QString::number(newValue));
-    if (isCapcodeInRange(boxNumber(*box))) {
+    if (isCapcodeInRange(boxNumber(box->text()))) {
         // The whole view goes into the record; a value that cannot be taken
         // leaves the record and this box as they were and ends the increment.
         if (!collectViewIntoRecord()) {

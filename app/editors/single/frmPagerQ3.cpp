@@ -62,11 +62,6 @@ QString q3BandText(std::uint8_t band)
     return getFrequencyBandText(0);
 }
 
-int32_t validCapcodeOrZero(int64_t value)
-{
-    return isCapcodeInRange(value) ? static_cast<int32_t>(value) : 0;
-}
-
 // ---- Window ----------------------------------------------------------------------------------
 
 frmQ3Editor::frmQ3Editor(Q3Variant variant, QWidget* parent)
@@ -648,15 +643,6 @@ void frmQ3Editor::enableToneTexts(bool enable)
 // ---- Capcode, frequency and password boxes ----------------------------------------------------
 
 namespace {
-
-int64_t boxNumber(const QString& text)
-{
-    const double v = roundHalfEven(valText(text));
-    if (v > static_cast<double>(std::numeric_limits<int64_t>::max() / 2) ||
-        v < static_cast<double>(std::numeric_limits<int64_t>::min() / 2))
-        return 0;
-    return static_cast<int64_t>(v);
-}
 
 QString frequencyWithZeros(const tk::MaskedEdit& box)
 {

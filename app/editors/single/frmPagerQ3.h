@@ -210,5 +210,3 @@ public:
 std::uint8_t q3BandCode(const QString& frequency);
 // The band label's text for a Q3 band code.
 QString q3BandText(std::uint8_t band);
-// The capcode when it lies within 8..2097151, else 0.
-int32_t validCapcodeOrZero(int64_t value);
