@@ -55,3 +55,9 @@ QString replaceCharWithZero(const QString& text, const QString& character)
     result.replace(character.front(), QLatin1Char('0'), Qt::CaseSensitive);
     return result;
 }
+
+QString fieldText(std::span<const char> field)
+{
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return byteArrayToString(field.first(static_cast<std::size_t>(end - field.begin())));
+}

@@ -18,6 +18,9 @@ QString byteArrayToString(std::span<const char> bytes);
 void stringToByteArray(QString& text, std::span<uint8_t> bytes);
 void stringToByteArray(QString& text, std::span<char> bytes);
 
+// Text from a record field: the characters up to the first NUL.
+QString fieldText(std::span<const char> field);
+
 // Swaps 0 and 1 (other values flip their lowest bit).
 uint8_t invertFlag(uint8_t flag);
 

@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "ReportTexts.h"
+#include "TextBytes.h"
 
 #include <initializer_list>
 
@@ -254,7 +255,7 @@ void clsTabbedAlertingPage::update()
         tk::attempt([&] { ckToneOnlyTextReplacement.setValue(r.toneOnlyTextReplacement); });
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
-            tk::attempt([&] { boxes[k]->setText(pagehelp::fieldText(r.beepCodeEntries[k].toneOnlyText)); });
+            tk::attempt([&] { boxes[k]->setText(fieldText(r.beepCodeEntries[k].toneOnlyText)); });
         for (int k = 0; k < beepCodeCount; ++k)
             tk::attempt([&] { showListIndex(cbBeepCodes[k], clamp(r.beepCodes[k], 0, 3)); });
     });
@@ -316,7 +317,7 @@ void clsTabbedAlertingPage::dump()
         printer.print("Text replacement for tone only messages");
         for (int k = 0; k < beepCodeCount; ++k) {
             printer.print(QStringLiteral("Tone %1").arg(QChar(u'A' + k)), tk::zone,
-                          pagehelp::fieldText(r.beepCodeEntries[k].toneOnlyText));
+                          fieldText(r.beepCodeEntries[k].toneOnlyText));
         }
         printer.print();
         printer.print("Beep Code Management");

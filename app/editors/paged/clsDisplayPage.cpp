@@ -207,7 +207,7 @@ void clsTabbedDisplayPage::update()
     record_.visit([&](auto& r) {
         tk::attempt([&] { pagehelp::showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
         tk::attempt([&] { pagehelp::showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
-        tk::attempt([&] { txtStartup.setText(pagehelp::fieldText(r.startupText)); });
+        tk::attempt([&] { txtStartup.setText(fieldText(r.startupText)); });
         tk::attempt([&] { chkMsgPreviewMode.setValue(r.msgPreviewMode); });
         // Runs the window's handler, which may clear the time-stamp box; the box then takes
         // the record's value below.
@@ -257,7 +257,7 @@ void clsTabbedDisplayPage::dump()
     auto& printer = tk::printer();
     const auto z = tk::zone;
     record_.visit([&](auto& r) {
-        printer.print("Startup text", z, z, z, pagehelp::fieldText(r.startupText));
+        printer.print("Startup text", z, z, z, fieldText(r.startupText));
         printer.print("Enable message preview mode", z, z, getYesNoText(flag(r.msgPreviewMode)));
         printer.print("Remove all references to time on pager", z, getInvertedYesNoText(flag(r.allTime)));
         printer.print("Disable the message status ", z, z, getYesNoText(flag(invertFlag(r.disableMessageStatus))));

@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "ReportTexts.h"
+#include "TextBytes.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void clsTabbedFoldersPage::update()
             const kestrix::FolderEntry& folder = r.folders[i];
             tk::attempt([&] { pagehelp::showListIndex(cbFolderAlertCombo[i], pagehelp::clamp(folder.alert, 0, 2)); });
             tk::attempt([&] { cbFolderStatusCheck[i].setValue(folder.statusCheck); });
-            tk::attempt([&] { cbFolderNameText[i].setText(pagehelp::fieldText(folder.name)); });
+            tk::attempt([&] { cbFolderNameText[i].setText(fieldText(folder.name)); });
         }
     });
 }
@@ -131,7 +132,7 @@ void clsTabbedFoldersPage::dump()
             const kestrix::FolderEntry& folder = r.folders[i];
             printer.print("Folder", tk::zone, i + 1);
             printer.print("Enabled", tk::zone, getYesNoText(folder.statusCheck));
-            printer.print("Folder Name", tk::zone, pagehelp::fieldText(folder.name));
+            printer.print("Folder Name", tk::zone, fieldText(folder.name));
             printer.print("Alert", tk::zone, folderAlertText(folder.alert));
             printer.print();
         }

@@ -285,8 +285,8 @@ void clsTabbedGeneralPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { txtSerialNo.setText(trimRight(pagehelp::fieldText(r.serialNo))); });
-        tk::attempt([&] { txtFrequency.setText(pagehelp::fieldText(r.frequency)); });
+        tk::attempt([&] { txtSerialNo.setText(trimRight(fieldText(r.serialNo))); });
+        tk::attempt([&] { txtFrequency.setText(fieldText(r.frequency)); });
         tk::attempt([&] { pagehelp::showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
         tk::attempt([&] { pagehelp::showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
     });
@@ -352,8 +352,8 @@ void clsTabbedGeneralPage::dump()
 {
     auto& printer = tk::printer();
     record_.visit([&](auto& r) {
-        printer.print("Serial #", tk::zone, valText(pagehelp::fieldText(r.serialNo)));
-        printer.print("Frequency", tk::zone, valText(pagehelp::fieldText(r.frequency)));
+        printer.print("Serial #", tk::zone, valText(fieldText(r.serialNo)));
+        printer.print("Frequency", tk::zone, valText(fieldText(r.frequency)));
         printer.print("Baud Rate", tk::zone, r.baud == 2 ? "512bps" : (r.baud == 3 ? "1200bps" : "2400bps"));
         printer.print("Pocsag Pol.", tk::zone, r.pocsagPolarity == 0 ? "Inverted" : "Standard");
         printer.print();

@@ -81,7 +81,7 @@ void clsTabbedHandProgrammingPage::update()
         tk::attempt([&] { chkEnableHandProgramming.setValue(invertFlag(r.handProgrammingDisabled)); });
         tk::attempt([&] { chkEnUserPgm.setValue(r.enUserPgm); });
         tk::attempt([&] { enableHandProgramming(chkEnableHandProgramming.ticked()); });
-        tk::attempt([&] { txtUserPgmPassword.setText(pagehelp::fieldText(r.userPgmPassword)); });
+        tk::attempt([&] { txtUserPgmPassword.setText(fieldText(r.userPgmPassword)); });
         tk::attempt([&] { enableUserProgramPassword(chkEnUserPgm.ticked()); });
     });
 }
@@ -101,7 +101,7 @@ void clsTabbedHandProgrammingPage::dump()
     record_.visit([&](auto& r) {
         printer.print("Enable hand programming", tk::zone, tk::zone, getInvertedYesNoText(r.handProgrammingDisabled));
         printer.print("Require password", tk::zone, tk::zone, getYesNoText(r.enUserPgm));
-        printer.print("Password", tk::zone, tk::zone, tk::zone, pagehelp::fieldText(r.userPgmPassword));
+        printer.print("Password", tk::zone, tk::zone, tk::zone, fieldText(r.userPgmPassword));
         printer.print();
     });
 }

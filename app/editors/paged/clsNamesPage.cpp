@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "ReportTexts.h"
+#include "TextBytes.h"
 
 namespace {
 
@@ -92,9 +93,9 @@ void clsTabbedNamesPage::update()
         tk::attempt([&] { chkNamesEnableTextDisplay.setValue(r.enableTextDisplay); });
         tk::attempt([&] { enableText(r.enableTextDisplay != 0); });
         for (int i = 0; i < nameCount; ++i)
-            tk::attempt([&] { txtCapCodeName[i].setText(pagehelp::fieldText(r.capcodes[i].name)); });
+            tk::attempt([&] { txtCapCodeName[i].setText(fieldText(r.capcodes[i].name)); });
         for (int i = 0; i < nameCount; ++i)
-            tk::attempt([&] { txtBeepCodeName[i].setText(pagehelp::fieldText(r.beepCodeEntries[i].name)); });
+            tk::attempt([&] { txtBeepCodeName[i].setText(fieldText(r.beepCodeEntries[i].name)); });
     });
 }
 
@@ -118,8 +119,8 @@ void clsTabbedNamesPage::dump()
         printer.print("Display text for Capcodes and beep codes", tk::zone, getYesNoText(r.enableTextDisplay));
         for (int i = 0; i < nameCount; ++i) {
             printer.print("Capcode ", i + 1);
-            printer.print("Name", tk::zone, tk::zone, tk::zone, pagehelp::fieldText(r.capcodes[i].name));
-            printer.print("Beep code name", tk::zone, tk::zone, pagehelp::fieldText(r.beepCodeEntries[i].name));
+            printer.print("Name", tk::zone, tk::zone, tk::zone, fieldText(r.capcodes[i].name));
+            printer.print("Beep code name", tk::zone, tk::zone, fieldText(r.beepCodeEntries[i].name));
         }
     });
 }

@@ -4,6 +4,7 @@
 
 #include "Language.h"
 #include "ReportTexts.h"
+#include "TextBytes.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ void clsTabbedOverTheAirPage::update()
         tk::attempt([&] { chkOTAEnCapCodeChange.setValue(r.otaEnCapCodeChange); });
         tk::attempt([&] { chkOTAEnOperationChange.setValue(r.otaEnOperationChange); });
         tk::attempt([&] { chkOTAFlexibleOperation.setValue(r.otaFlexibleOperation); });
-        tk::attempt([&] { txtOTAPagerOffCommand.setText(pagehelp::fieldText(r.otaPagerOffCommand)); });
-        tk::attempt([&] { txtOTADeleteAllCommand.setText(pagehelp::fieldText(r.otaDeleteAllCommand)); });
+        tk::attempt([&] { txtOTAPagerOffCommand.setText(fieldText(r.otaPagerOffCommand)); });
+        tk::attempt([&] { txtOTADeleteAllCommand.setText(fieldText(r.otaDeleteAllCommand)); });
         tk::attempt([&] { enableFlexibleOperation(r.otaFlexibleOperation != 0); });
     });
 }
@@ -134,8 +135,8 @@ void clsTabbedOverTheAirPage::dump()
         printer.print("Can Capcodes/Beepcodes be enabled or disabled", tk::zone,
                       getYesNoText(r.otaEnOperationChange));
         printer.print("Allow custom OTA commands", tk::zone, tk::zone, getYesNoText(r.otaFlexibleOperation));
-        printer.print("Command to turn pager off", tk::zone, tk::zone, pagehelp::fieldText(r.otaPagerOffCommand));
-        printer.print("Comand to delete all messages", tk::zone, pagehelp::fieldText(r.otaDeleteAllCommand));
+        printer.print("Command to turn pager off", tk::zone, tk::zone, fieldText(r.otaPagerOffCommand));
+        printer.print("Comand to delete all messages", tk::zone, fieldText(r.otaDeleteAllCommand));
         printer.print();
     });
 }

@@ -153,7 +153,7 @@ void frmPagerTabbed::loadCapcodeControl()
         capcodeValues[static_cast<std::size_t>(i)] = entry.capcode;
     }
     simpleCapcodeControl1.setVisible(true);
-    const QString startup = record_.visit([](auto& r) { return pagehelp::fieldText(r.startupText); });
+    const QString startup = record_.visit([](auto& r) { return fieldText(r.startupText); });
     simpleCapcodeControl1.setup(capcodeRows, capcodeEnables, capcodeValues, startup, capcodeIncrementModes);
 }
 

@@ -510,7 +510,7 @@ void frmQ3Editor::loadCapcodeControl()
         capcodeValues[i] = kestrix::q3Capcode(r, i);
     }
     simpleCapcodeControl1.setVisible(true);
-    simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, q3FieldText(r.startupText), capcodeIncrementModes);
+    simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, fieldText(r.startupText), capcodeIncrementModes);
 }
 
 void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
@@ -853,7 +853,7 @@ void frmQ3Editor::loadView()
     if (variant_ == Q3Variant::Q3R) {
         // The Q3R window loads its capcode control a second time; the view stays the same.
         simpleCapcodeControl1.setVisible(true);
-        simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, q3FieldText(Q3Globals::record.startupText),
+        simpleCapcodeControl1.setup(4, capcodeEnables, capcodeValues, fieldText(Q3Globals::record.startupText),
                                     capcodeIncrementModes);
     }
 }

@@ -74,7 +74,7 @@ void frmQ3Editor::recordToControls()
     auto show = [this](const char* name, std::uint8_t code) {
         step([&] { showList(QString::fromLatin1(name), code); });
     };
-    auto text = [](tk::TextBox& box, std::span<const char> field) { step([&] { box.setText(q3FieldText(field)); }); };
+    auto text = [](tk::TextBox& box, std::span<const char> field) { step([&] { box.setText(fieldText(field)); }); };
 
     // 1
     flag(chkUrgentCall, r.urgentCall);

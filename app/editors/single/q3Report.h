@@ -8,12 +8,7 @@
 
 #include <QString>
 
-#include <span>
-
 enum class Q3Variant { Q3, Q3R };
-
-// A record text up to its first NUL (trailing blanks kept), Latin-1.
-QString q3FieldText(std::span<const char> field);
 
 // The header line and the value lines; the caller shows the printer dialog
 // and ends the document. A failing line is skipped.
