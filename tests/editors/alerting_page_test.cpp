@@ -21,7 +21,7 @@ const PageRegistration alertingPages[] = {
     {PageId::Misc, &createPage<clsTabbedMiscPage>},
 };
 
-class AlertingPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class AlertingPage : public TabbedFamilyTest {
 protected:
     Window openFullView()
     {
@@ -37,56 +37,12 @@ protected:
     {
         return dynamic_cast<clsTabbedMiscPage&>(*w.v().page(PageId::Misc));
     }
-    bool q7() const { return GetParam() == TabbedFamily::Q7; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, AlertingPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
-// A report line as the printer lays it out: the label, `zones` moves to the next zone, the value.
-QString reportLine(const char* label, int zones, const QString& value)
-{
-    tk::PrintLine line;
-    line << label;
-    for (int i = 0; i < zones; ++i)
-        line << tk::zone;
-    line << value;
-    return line.text();
-}
-
-QStringList listItems(const tk::ListControl& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.listCount(); ++i)
-        items << list.list(i);
-    return items;
-}
-
-template <std::size_t N>
-std::string fieldOf(const char (&field)[N])
-{
-    return std::string(field, N);
-}
-
-struct Case {
-    const char* what;
-    std::function<void(TabbedRecord)> setRecord;
-    std::function<void(clsTabbedAlertingPage&)> checkControls;
-    std::function<void(TabbedRecord)> checkSaved;
-    QStringList reportLines;
-};
-
-template <class F>
-std::function<void(TabbedRecord)> fields(F set)
-{
-    return [set](TabbedRecord r) { r.visit(set); };
-}
-
-template <class Get>
-std::function<void(TabbedRecord)> savedByte(Get get, int expected)
-{
-    return [get, expected](TabbedRecord r) { EXPECT_EQ(r.visit(get), expected); };
-}
+using Case = PageCase<clsTabbedAlertingPage>;
 
 std::function<void(clsTabbedAlertingPage&)> shows(tk::ComboBox clsTabbedAlertingPage::*list, const char* text)
 {
@@ -271,23 +227,16 @@ TEST_P(AlertingPage, RecordControlsSavedBytesAndReport)
           QStringLiteral("Tone C        B Call"), QStringLiteral("Tone D        ")}},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        tk::testing::CapturedPrinter printer;
-        Window w = openFullView();
-        // Start from the opposite state of the check box so that showing the record clicks it.
-        w.record().visit([](auto& r) { r.toneOnlyTextReplacement = 1; });
-        w.v().showRecord();
-        c.setRecord(w.record());
-        w.v().showRecord();
-        c.checkControls(alerting(w));
-        w.frame->btnPrint_Click();
-        const QStringList lines = printer.lastLines();
-        for (const QString& line : c.reportLines)
-            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
-        w.v().collectRecord();
-        c.checkSaved(w.record());
-    }
+    checkPageCases<clsTabbedAlertingPage>(
+        cases,
+        [&] {
+            Window w = openFullView();
+            // Start from the opposite state of the check box so that showing the record clicks it.
+            w.record().visit([](auto& r) { r.toneOnlyTextReplacement = 1; });
+            w.v().showRecord();
+            return w;
+        },
+        alerting);
 }
 
 // The page's report, line by line, also when the full view never opened.

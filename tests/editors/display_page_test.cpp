@@ -42,7 +42,7 @@ const PageRegistration displayRegistry[] = {
     {PageId::Misc, &createPage<StubMiscPage>},
 };
 
-class DisplayPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class DisplayPage : public TabbedFamilyTest {
 protected:
     Window open()
     {
@@ -54,11 +54,10 @@ protected:
     {
         return dynamic_cast<clsTabbedDisplayPage&>(*w.v().page(PageId::Display));
     }
-    bool q7() const { return GetParam() == TabbedFamily::Q7; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, DisplayPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 uint8_t* bytes(TabbedRecord r)
 {

@@ -21,7 +21,7 @@ const PageRegistration pages[] = {
     {PageId::Names, &createPage<clsTabbedNamesPage>},
 };
 
-class FoldersNamesPages : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class FoldersNamesPages : public TabbedFamilyTest {
 protected:
     Window openFull()
     {
@@ -40,13 +40,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, FoldersNamesPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
-
-template <std::size_t N>
-std::string fieldOf(const char (&field)[N])
-{
-    return std::string(field, N);
-}
+                         familyParamName);
 
 QString at(const char* label, int column, const QString& value)
 {

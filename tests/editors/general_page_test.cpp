@@ -13,10 +13,10 @@ namespace {
 
 using namespace tabbedtest;
 
-class GeneralPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {};
+class GeneralPage : public TabbedFamilyTest {};
 
 INSTANTIATE_TEST_SUITE_P(Families, GeneralPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 template <std::size_t N>
 void putText(char (&field)[N], const char* text)
@@ -25,19 +25,7 @@ void putText(char (&field)[N], const char* text)
     std::memcpy(field, text, std::min(N, std::strlen(text)));
 }
 
-template <std::size_t N>
-std::string fieldOf(const char (&field)[N])
-{
-    return std::string(field, N);
-}
-
-struct Case {
-    const char* what;
-    std::function<void(TabbedRecord)> setRecord;
-    std::function<void(clsTabbedGeneralPage&)> checkControls;
-    std::function<void(TabbedRecord)> checkSaved;
-    QStringList reportLines;  // each of them appears in the report
-};
+using Case = PageCase<clsTabbedGeneralPage>;
 
 TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
 {
@@ -131,21 +119,14 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
          {"Capcode 3      2097151 ", "Status        Disabled"}},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        tk::testing::CapturedPrinter printer;
-        Window w = openWindow(GetParam());
-        enterAdvancedPassword(w.v());
-        c.setRecord(w.record());
-        w.v().showRecord();
-        c.checkControls(w.general());
-        w.frame->btnPrint_Click();
-        const QStringList lines = printer.lastLines();
-        for (const QString& line : c.reportLines)
-            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
-        w.v().collectRecord();
-        c.checkSaved(w.record());
-    }
+    checkPageCases<clsTabbedGeneralPage>(
+        cases,
+        [&] {
+            Window w = openWindow(GetParam());
+            enterAdvancedPassword(w.v());
+            return w;
+        },
+        [](const Window& w) -> clsTabbedGeneralPage& { return w.general(); });
 }
 
 TEST_P(GeneralPage, ReportComesFromTheRecordNotTheControls)

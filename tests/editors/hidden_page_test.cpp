@@ -20,7 +20,7 @@ const PageRegistration generalOnly[] = {
     {PageId::General, &createPage<clsTabbedGeneralPage>},
 };
 
-class HiddenPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class HiddenPage : public TabbedFamilyTest {
 protected:
     Window open()
     {
@@ -35,7 +35,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, HiddenPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 struct Bytes {
     int lcdPhase;

@@ -47,7 +47,7 @@ const PageRegistration miscPages[] = {
     {PageId::Misc, &createPage<clsTabbedMiscPage>},
 };
 
-class MiscPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class MiscPage : public TabbedFamilyTest {
 protected:
     Window open() { return openWindow(GetParam(), miscPages); }
     Window openFullView()
@@ -64,42 +64,10 @@ protected:
     {
         return dynamic_cast<StubDisplayPage&>(*w.v().page(PageId::Display));
     }
-    bool q7() const { return GetParam() == TabbedFamily::Q7; }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, MiscPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
-
-QString reportLine(const char* label, int zones, const QString& value)
-{
-    tk::PrintLine line;
-    line << label;
-    for (int i = 0; i < zones; ++i)
-        line << tk::zone;
-    line << value;
-    return line.text();
-}
-
-QStringList listItems(const tk::ListControl& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.listCount(); ++i)
-        items << list.list(i);
-    return items;
-}
-
-template <class F>
-std::function<void(TabbedRecord)> fields(F set)
-{
-    return [set](TabbedRecord r) { r.visit(set); };
-}
-
-// The byte values the page saved, field by field.
-template <class Get>
-std::function<void(TabbedRecord)> savedByte(Get get, int expected)
-{
-    return [get, expected](TabbedRecord r) { EXPECT_EQ(r.visit(get), expected); };
-}
+                         familyParamName);
 
 std::function<void(clsTabbedMiscPage&)> shows(tk::ComboBox clsTabbedMiscPage::*list, const char* text)
 {
@@ -114,13 +82,7 @@ std::function<void(clsTabbedMiscPage&)> ticked(tk::CheckBox clsTabbedMiscPage::*
     return [box, value](clsTabbedMiscPage& page) { EXPECT_EQ((page.*box).value(), value); };
 }
 
-struct Case {
-    const char* what;
-    std::function<void(TabbedRecord)> setRecord;
-    std::function<void(clsTabbedMiscPage&)> checkControls;
-    std::function<void(TabbedRecord)> checkSaved;
-    QStringList reportLines;
-};
+using Case = PageCase<clsTabbedMiscPage>;
 
 TEST_P(MiscPage, RecordControlsSavedBytesAndReport)
 {
@@ -266,20 +228,7 @@ TEST_P(MiscPage, RecordControlsSavedBytesAndReport)
          {reportLine("Backlight Control", 2, "3 Keys")}},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        tk::testing::CapturedPrinter printer;
-        Window w = openFullView();
-        c.setRecord(w.record());
-        w.v().showRecord();
-        c.checkControls(misc(w));
-        w.frame->btnPrint_Click();
-        const QStringList lines = printer.lastLines();
-        for (const QString& line : c.reportLines)
-            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
-        w.v().collectRecord();
-        c.checkSaved(w.record());
-    }
+    checkPageCases<clsTabbedMiscPage>(cases, [&] { return openFullView(); }, misc);
 }
 
 // The first record shown selects the language, whose handler then chooses the date format.

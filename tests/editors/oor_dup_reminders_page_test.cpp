@@ -15,10 +15,10 @@ namespace {
 
 using namespace tabbedtest;
 
-class OorDupRemindersPages : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {};
+class OorDupRemindersPages : public TabbedFamilyTest {};
 
 INSTANTIATE_TEST_SUITE_P(Families, OorDupRemindersPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 // Every value of these reports starts at column 43.
 QString reportLine(const char* label, const char* value)

@@ -21,7 +21,7 @@ const PageRegistration pages[] = {
     {PageId::OverTheAir, &createPage<clsTabbedOverTheAirPage>},
 };
 
-class OtaHandProgPages : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class OtaHandProgPages : public TabbedFamilyTest {
 protected:
     Window openFull()
     {
@@ -40,18 +40,12 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, OtaHandProgPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 template <std::size_t N>
 void putField(char (&field)[N], const char (&bytes)[N + 1])
 {
     std::memcpy(field, bytes, N);
-}
-
-template <std::size_t N>
-std::string fieldOf(const char (&field)[N])
-{
-    return std::string(field, N);
 }
 
 // A report line whose value starts in column 43 (the fourth print zone).

@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace tabbedtest {
 
@@ -79,5 +84,87 @@ protected:
         incrementPending = 0;
     }
 };
+
+// The page tests run once for each family.
+class TabbedFamilyTest : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+protected:
+    bool q7() const { return GetParam() == TabbedFamily::Q7; }
+};
+
+inline std::string familyParamName(const ::testing::TestParamInfo<TabbedFamily>& p)
+{
+    return familyName(p.param);
+}
+
+// A report line as the printer lays it out: the label, `zones` moves to the next zone, the value.
+inline QString reportLine(const char* label, int zones, const QString& value)
+{
+    tk::PrintLine line;
+    line << label;
+    for (int i = 0; i < zones; ++i)
+        line << tk::zone;
+    line << value;
+    return line.text();
+}
+
+inline QStringList listItems(const tk::ListControl& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.listCount(); ++i)
+        items << list.list(i);
+    return items;
+}
+
+// A fixed-width text field with its padding.
+template <std::size_t N>
+std::string fieldOf(const char (&field)[N])
+{
+    return std::string(field, N);
+}
+
+// Sets record fields through `set`, whichever family's record it is.
+template <class F>
+std::function<void(TabbedRecord)> fields(F set)
+{
+    return [set](TabbedRecord r) { r.visit(set); };
+}
+
+// The byte value the page saved in the field `get` reads.
+template <class Get>
+std::function<void(TabbedRecord)> savedByte(Get get, int expected)
+{
+    return [get, expected](TabbedRecord r) { EXPECT_EQ(r.visit(get), expected); };
+}
+
+// One record shown on a page: what its controls show, what the report prints and
+// what the page saves back.
+template <class Page>
+struct PageCase {
+    const char* what;
+    std::function<void(TabbedRecord)> setRecord;
+    std::function<void(Page&)> checkControls;
+    std::function<void(TabbedRecord)> checkSaved;
+    QStringList reportLines;  // each of them appears in the report
+};
+
+// Runs each case in a fresh window from `open`; `pageOf` finds the page in it.
+template <class Page, class Open, class PageOf>
+void checkPageCases(std::span<const PageCase<Page>> cases, Open open, PageOf pageOf)
+{
+    for (const PageCase<Page>& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::testing::CapturedPrinter printer;
+        Window w = open();
+        c.setRecord(w.record());
+        w.v().showRecord();
+        c.checkControls(pageOf(w));
+        w.frame->btnPrint_Click();
+        const QStringList lines = printer.lastLines();
+        for (const QString& line : c.reportLines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
+        w.v().collectRecord();
+        c.checkSaved(w.record());
+    }
+}
 
 }  // namespace tabbedtest

@@ -197,7 +197,7 @@ std::vector<std::string> pageOrderEntries(const std::string& operation)
     return out;
 }
 
-class TabbedWindow : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {
+class TabbedWindow : public TabbedFamilyTest {
 protected:
     void SetUp() override
     {
@@ -207,7 +207,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, TabbedWindow, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 TEST_P(TabbedWindow, OpensInTheSimpleViewAndSwitchesOnceToTheFullView)
 {

@@ -12,10 +12,10 @@ namespace {
 
 using namespace tabbedtest;
 
-class TonesPage : public TabbedWindowTest, public ::testing::WithParamInterface<TabbedFamily> {};
+class TonesPage : public TabbedFamilyTest {};
 
 INSTANTIATE_TEST_SUITE_P(Families, TonesPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
-                         [](const auto& p) { return std::string(familyName(p.param)); });
+                         familyParamName);
 
 clsTabbedTonesPage& tonesOf(Window& w)
 {
