@@ -11,7 +11,7 @@
 #include <string>
 
 #include "q3_default_image.h"
-#include "scoped_directory.h"
+#include "../support/scoped_directory.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(Q3Codec, DefaultImageDecodesToTheDefaultsItCarries) {
 }
 
 TEST(Q3Codec, RecordFunctionsLeaveBothDumps) {
-    q3test::ScopedDirectory dir;
+    testsupport::ScopedDirectory dir;
     Q3Codec writer;
     Image image{};
     writer.encode(image);
@@ -105,7 +105,7 @@ TEST(Q3Codec, RecordFunctionsLeaveBothDumps) {
 }
 
 TEST(Q3Codec, DumpsCanBeLeftOut) {
-    q3test::ScopedDirectory dir;
+    testsupport::ScopedDirectory dir;
     Q3Codec codec(Q3Codec::Dumps::skip);
     Image image{};
     codec.encode(image);
@@ -114,7 +114,7 @@ TEST(Q3Codec, DumpsCanBeLeftOut) {
 }
 
 TEST(Q3Codec, UnwritableDirectoryCostsOnlyTheMessage) {
-    q3test::ScopedDirectory dir;
+    testsupport::ScopedDirectory dir;
     dir.removeWhileInside();
     std::vector<std::string> reported;
     Q3Codec codec(Q3Codec::Dumps::write, [&](const std::string& m) { reported.push_back(m); });

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "q3_default_image.h"
-#include "scoped_directory.h"
+#include "../support/scoped_directory.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(Q3DumpFormat, OffsetsAreLowerCaseAndPrintableRangeIsExact) {
 
 class Q3DumpFileTest : public ::testing::Test {
 protected:
-    q3test::ScopedDirectory dir_;
+    testsupport::ScopedDirectory dir_;
 };
 
 TEST_F(Q3DumpFileTest, WritesOwnerOnlyFileAndReplacesOlderContent) {

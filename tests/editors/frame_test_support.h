@@ -8,6 +8,8 @@
 #include "EditorRecords.h"
 #include "Language.h"
 #include "gui_test.h"
+#include "qstring_print.h"
+#include "scoped_directory.h"
 
 #include <kestrix/sim_control.h>
 
@@ -18,18 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unistd.h>
-
-#ifndef VM_QSTRING_PRINT_TO
-#define VM_QSTRING_PRINT_TO
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-#endif
 
 namespace frametest {
 
@@ -111,23 +105,18 @@ protected:
         setLanguage(languageEnglish);
         capcodeIncrementModes.fill(0);
         incrementPending = 0;
-        char tmpl[] = "/tmp/editor_testXXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        workDir_.emplace();
+        dir = workDir_->path();
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { workDir_.reset(); }
     QString file(const char* name) const { return QString::fromStdString((dir / name).string()); }
 
     std::filesystem::path dir;
-    std::filesystem::path previous;
     tk::testing::ManualTime time;
     tk::testing::MessageBoxes boxes;
+
+private:
+    std::optional<testsupport::ScopedDirectory> workDir_;
 };
 
 } // namespace frametest

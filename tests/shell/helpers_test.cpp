@@ -8,6 +8,7 @@
 #include "TextBytes.h"
 #include "VersionInfo.h"
 #include "gui_test.h"
+#include "qstring_print.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure output.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 #include <array>
 #include <clocale>

@@ -1,14 +1,9 @@
 #include "Language.h"
+#include "qstring_print.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable failure output.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 #include <climits>
 

@@ -9,23 +9,18 @@
 #include "editorWindows.h"
 #include "frmPagerQ3.h"
 #include "gui_test.h"
+#include "qstring_print.h"
+#include "scoped_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <unistd.h>
-
-#ifndef VM_QSTRING_PRINT_TO
-#define VM_QSTRING_PRINT_TO
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-#endif
 
 namespace singletest {
 
@@ -66,18 +61,14 @@ protected:
         incrementPending = 0;
         selectedPagerTypeIndex = 0;
         clsArgv::setCommandLine("");
-        char tmpl[] = "/tmp/single_testXXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
+        workDir_.emplace();
+        dir = workDir_->path();
     }
     void TearDown() override
     {
         clsArgv::setCommandLine("");
         selectedPagerTypeIndex = -1;
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
+        workDir_.reset();
     }
 
     // A window of the variant, switched to the tabbed view when `full`.
@@ -94,9 +85,11 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::filesystem::path previous;
     tk::testing::ManualTime time;
     tk::testing::MessageBoxes boxes;
+
+private:
+    std::optional<testsupport::ScopedDirectory> workDir_;
 };
 
 // Test names of the two windows.

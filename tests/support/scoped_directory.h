@@ -1,7 +1,7 @@
 // Runs a test inside a fresh temporary directory and returns to the previous
 // current directory afterwards.
-#ifndef TESTS_CODEC_SCOPED_DIRECTORY_H
-#define TESTS_CODEC_SCOPED_DIRECTORY_H
+#ifndef TESTS_SUPPORT_SCOPED_DIRECTORY_H
+#define TESTS_SUPPORT_SCOPED_DIRECTORY_H
 
 #include <unistd.h>
 
@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace q3test {
+namespace testsupport {
 
 class ScopedDirectory {
 public:
     ScopedDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrix-dump-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kestrix-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
@@ -40,6 +40,6 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace q3test
+}  // namespace testsupport
 
 #endif
