@@ -13,61 +13,25 @@
 #include <thread>
 #include <vector>
 
-#include "kestrix/kestrix.h"
 #include "kestrix/records.h"
-#include "kestrix/sim_control.h"
+#include "sim_export_test_support.h"
 
 namespace {
+
+using namespace exporttest;
 
 using kestrix::Q6Record;
 using kestrix::Q7Record;
 
 constexpr const char* simPath = "/sim/q6q7-records";
 
-bool waitFor(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-class Q6Q7RecordExports : public ::testing::Test {
+class Q6Q7RecordExports : public SimExportTest {
 protected:
-    void SetUp() override {
-        kestrixSimReset();
-        kestrixSimSetZeroLatency(1);
-        ASSERT_EQ(kestrixSimAddProgrammer(simPath, 2), 0);
-        ASSERT_EQ(kestrixSimSetPagerInserted(simPath, 1), 0);
-        kestrixSimSetDebugHook(&Q6Q7RecordExports::hook, this);
-    }
-    void TearDown() override {
-        closePagerProgrammer();
-        kestrixSimSetDebugHook(nullptr, nullptr);
-        kestrixSimReset();
-    }
+    Q6Q7RecordExports() : SimExportTest(simPath, 2) {}
     void open() {
-        ProgrammerPathRecord path{};
-        std::strncpy(path.path, simPath, sizeof path.path);
-        ASSERT_EQ(openPagerProgrammer(&path), -1);
-        ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1 && isPagerConnected() == -1; }));
+        openUntil([] { return isPagerProgrammerConnected() == -1 && isPagerConnected() == -1; });
     }
-    static void hook(const char* line, void* context) {
-        auto* self = static_cast<Q6Q7RecordExports*>(context);
-        std::lock_guard lock(self->mutex_);
-        self->lines_.emplace_back(line);
-    }
-    int linesWith(const std::string& text) {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& line : lines_) n += line.find(text) != std::string::npos;
-        return n;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
+    int linesWith(const std::string& text) { return debug_.linesWith(text); }
 };
 
 template <class T>

@@ -19,67 +19,17 @@
 #include <thread>
 #include <vector>
 
-#include "kestrix/kestrix.h"
-#include "kestrix/sim_control.h"
+#include "../support/scoped_directory.h"
+#include "sim_export_test_support.h"
 
 namespace {
 
+using namespace exporttest;
+
 constexpr const char* simPath = "/sim/q3q4-records";
 
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(10)) {
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-struct DebugLines {
-    std::mutex mutex;
-    std::vector<std::string> lines;
-
-    static void hook(const char* line, void* context) {
-        auto* self = static_cast<DebugLines*>(context);
-        std::lock_guard lock(self->mutex);
-        self->lines.emplace_back(line);
-    }
-    bool contains(const std::string& text) {
-        std::lock_guard lock(mutex);
-        for (const std::string& line : lines) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 // A fresh temporary current directory for the dump files.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kestrix-records-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    void removeWhileInside() { std::filesystem::remove_all(path_); }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
+using TemporaryDirectory = testsupport::ScopedDirectory;
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -88,28 +38,10 @@ std::string fileText(const std::filesystem::path& path) {
     return text.str();
 }
 
-class RecordExports : public ::testing::Test {
+class RecordExports : public SimExportTest {
 protected:
-    void SetUp() override {
-        kestrixSimReset();
-        kestrixSimSetZeroLatency(1);
-        ASSERT_EQ(kestrixSimAddProgrammer(simPath, 1), 0);
-        ASSERT_EQ(kestrixSimSetPagerInserted(simPath, 1), 0);
-        kestrixSimSetDebugHook(&DebugLines::hook, &debug_);
-    }
-    void TearDown() override {
-        closePagerProgrammer();
-        kestrixSimSetDebugHook(nullptr, nullptr);
-        kestrixSimReset();
-    }
-    void open() {
-        ProgrammerPathRecord path{};
-        std::strncpy(path.path, simPath, sizeof path.path);
-        ASSERT_EQ(openPagerProgrammer(&path), -1);
-        ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
-    }
-
-    DebugLines debug_;
+    RecordExports() : SimExportTest(simPath, 1) {}
+    void open() { openUntil([] { return isPagerProgrammerConnected() == -1; }); }
 };
 
 using Q3Bytes = std::array<std::uint8_t, KESTRIX_Q3_RECORD_LENGTH>;
