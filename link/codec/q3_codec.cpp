@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "bit_fields.h"
 #include "default_records.h"
 #include "synthesizer.h"
 
@@ -29,15 +30,9 @@ constexpr std::size_t dividerByte = 234;       // 3 bytes, least significant fir
 constexpr std::size_t referenceByte = 238;     // 3 bytes, least significant first
 constexpr std::size_t sparesByte = 242;
 
-constexpr std::uint32_t capcodeMask = 0x1FFFFF;
-
-// Bits [shift, shift + width) of a byte.
-constexpr std::uint8_t put(unsigned value, unsigned shift, unsigned width = 1) {
-    return static_cast<std::uint8_t>((value & ((1u << width) - 1)) << shift);
-}
-constexpr std::uint8_t get(std::uint8_t byte, unsigned shift, unsigned width = 1) {
-    return static_cast<std::uint8_t>((byte >> shift) & ((1u << width) - 1));
-}
+using bits::capcodeMask;
+using bits::get;
+using bits::put;
 
 constexpr std::uint8_t digitValue(char c) {
     return static_cast<std::uint8_t>((static_cast<unsigned char>(c) - 48u) & 0xF);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "bit_fields.h"
 #include "default_records.h"
 #include "synthesizer.h"
 
@@ -31,16 +32,11 @@ constexpr std::array<std::uint8_t, 9> marker = {'O', 'O', 'O', 'P', 'P', 'P', 'P
 
 // The three bytes of each capcode; the byte after them holds other fields.
 constexpr std::array<std::size_t, 6> capcodeByte = {16, 19, 22, 25, 28, 32};
-constexpr std::uint32_t capcodeMask = 0x1FFFFF;
 constexpr std::size_t namedCapcodes = 4;
 
-// Bits [shift, shift + width) of a byte; a wider value loses its high bits.
-constexpr std::uint8_t put(unsigned value, unsigned shift, unsigned width = 1) {
-    return static_cast<std::uint8_t>((value & ((1u << width) - 1)) << shift);
-}
-constexpr std::uint8_t get(std::uint8_t byte, unsigned shift, unsigned width = 1) {
-    return static_cast<std::uint8_t>((byte >> shift) & ((1u << width) - 1));
-}
+using bits::capcodeMask;
+using bits::get;
+using bits::put;
 
 // Digits and password characters keep their low 4 bits; reading adds '0'.
 constexpr unsigned nibble(char c) { return static_cast<unsigned char>(c) & 0xFu; }
