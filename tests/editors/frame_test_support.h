@@ -7,6 +7,7 @@
 #include "EditorFrame.h"
 #include "EditorRecords.h"
 #include "Language.h"
+#include "english_texts.h"
 #include "gui_test.h"
 #include "qstring_print.h"
 #include "scoped_directory.h"
@@ -100,9 +101,7 @@ class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
         capcodeIncrementModes.fill(0);
         incrementPending = 0;
         workDir_.emplace();

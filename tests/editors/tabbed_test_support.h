@@ -9,6 +9,7 @@
 #include "clsGeneralPage.h"
 #include "frmPager5360.h"
 #include "frmPagerQ7.h"
+#include "english_texts.h"
 #include "gui_test.h"
 #include "simpleCapcodeControl.h"
 
@@ -68,9 +69,7 @@ class TabbedWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
         clsArgv::setCommandLine("");
         capcodeIncrementModes.fill(0);
         incrementPending = 0;

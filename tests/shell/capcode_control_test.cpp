@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "english_texts.h"
 #include "gui_test.h"
 #include "simpleCapcodeControl.h"
 
@@ -39,9 +40,7 @@ class CapcodeControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
         // Settings come from an empty folder of our own, never the user's.
         ASSERT_TRUE(settingsDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());

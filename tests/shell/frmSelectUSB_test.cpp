@@ -1,5 +1,6 @@
 #include "Language.h"
 #include "editorWindows.h"
+#include "english_texts.h"
 #include "frmSelectUSB.h"
 #include "gui_test.h"
 
@@ -200,9 +201,7 @@ class StartupWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
         selectedPagerTypeIndex = -1;
     }
 };

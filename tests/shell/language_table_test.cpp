@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "english_texts.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@ class LanguageTable : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
     }
     void TearDown() override { setLanguage(languageEnglish); }
 

@@ -8,6 +8,7 @@
 #include "clsArgv.h"
 #include "editorWindows.h"
 #include "frmPagerQ3.h"
+#include "english_texts.h"
 #include "gui_test.h"
 #include "qstring_print.h"
 #include "scoped_directory.h"
@@ -54,9 +55,7 @@ class SingleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        loadLanguageTexts();
-        loadModelNames(false);
-        setLanguage(languageEnglish);
+        useEnglishTexts();
         capcodeIncrementModes.fill(0);
         incrementPending = 0;
         selectedPagerTypeIndex = 0;
