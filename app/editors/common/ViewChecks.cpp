@@ -1,5 +1,9 @@
 #include "ViewChecks.h"
 
+#include "FrequencyBands.h"
+#include "NumberText.h"
+#include "SynthesizerGrid.h"
+#include "TextBytes.h"
 #include "toolkit.h"
 
 #include <algorithm>
@@ -19,4 +23,18 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
         }
     }
     return true;
+}
+
+QString frequencyWithZeros(const tk::MaskedEdit& box)
+{
+    return replaceCharWithZero(box.text(), QString(box.promptChar()));
+}
+
+void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts)
+{
+    const bool valid = windowAccepts && getFrequencyBand(frequency) != 0 && isFrequencySynthesizable(valText(frequency));
+    if (!valid) {
+        tk::msgBox(QStringLiteral("Frequency is Invalid, please try again"));
+        cancel = true;
+    }
 }

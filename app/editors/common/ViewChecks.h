@@ -3,8 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include <QString>
+
 namespace tk {
 class Control;
+class MaskedEdit;
 }
 
 // One box check of a window's validation before Write and Save.
@@ -16,3 +19,11 @@ struct ViewCheck {
 // Runs the checks, the focused box's first (as leaving it would), and stops at
 // the first that cancels, putting the focus into its box. True when all passed.
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
+
+// A frequency box's text with the unfilled places of its mask read as zeros.
+QString frequencyWithZeros(const tk::MaskedEdit& box);
+
+// The frequency check of the windows: unless the frequency has a band, lies on the
+// synthesizer grid and `windowAccepts` it, shows "Frequency is Invalid, please try
+// again" and cancels.
+void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts = true);

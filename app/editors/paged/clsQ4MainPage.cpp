@@ -3,6 +3,7 @@
 #include "EditorFrame.h"
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
+#include "ViewChecks.h"
 #include "frmPagerQ4.h"
 
 #include <cmath>
@@ -139,7 +140,7 @@ std::optional<QString> clsQ4MainPage::save(kestrix::Q4Record& into)
     for (const Number& n : numbers)
         n.field = *textToInt32(n.box.text());
     // Unfilled places of the mask are stored as the zeros the validation read.
-    const QString frequency = replaceCharWithZero(f.txtFrequency.text(), QString(f.txtFrequency.promptChar()));
+    const QString frequency = frequencyWithZeros(f.txtFrequency);
     QString text = frequency;
     stringToByteArray(text, std::span<char>(into.frequency));
     into.band = getQ4FrequencyBand(frequency);

@@ -252,12 +252,7 @@ void frmPagerQ4::txtCapcode_Validate(tk::TextBox& box, bool& cancel)
 
 void frmPagerQ4::frequencyValidate(bool& cancel)
 {
-    const QString f = replaceCharWithZero(txtFrequency.text(), QString(txtFrequency.promptChar()));
-    const bool valid = getFrequencyBand(f) != 0 && isFrequencySynthesizable(valText(f));
-    if (!valid) {
-        tk::msgBox(QStringLiteral("Frequency is Invalid, please try again"));
-        cancel = true;
-    }
+    checkFrequency(frequencyWithZeros(txtFrequency), cancel);
 }
 
 void frmPagerQ4::frequencyChange()

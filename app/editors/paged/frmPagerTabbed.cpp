@@ -4,11 +4,10 @@
 #include "CapcodeIncrement.h"
 
 #include "CapcodeRange.h"
-#include "FrequencyBands.h"
 #include "Language.h"
 #include "NumberText.h"
-#include "SynthesizerGrid.h"
 #include "TextBytes.h"
+#include "ViewChecks.h"
 #include "clsArgv.h"
 
 #include <algorithm>
@@ -266,15 +265,7 @@ void frmPagerTabbed::frequencyLostFocus()
 
 void frmPagerTabbed::frequencyValidate(bool& cancel)
 {
-    auto& box = generalPage().txtFrequency;
-    const QString f = replaceCharWithZero(box.text(), QString(box.promptChar()));
-    bool valid = getFrequencyBand(f) != 0;
-    if (valid)
-        valid = isFrequencySynthesizable(valText(f));
-    if (!valid) {
-        tk::msgBox(QStringLiteral("Frequency is Invalid, please try again"));
-        cancel = true;
-    }
+    checkFrequency(frequencyWithZeros(generalPage().txtFrequency), cancel);
 }
 
 void frmPagerTabbed::txtUserPgmPassword_KeyPress(int& keyAscii)

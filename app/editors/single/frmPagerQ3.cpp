@@ -644,11 +644,6 @@ void frmQ3Editor::enableToneTexts(bool enable)
 
 namespace {
 
-QString frequencyWithZeros(const tk::MaskedEdit& box)
-{
-    return replaceCharWithZero(box.text(), QString(box.promptChar()));
-}
-
 } // namespace
 
 void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
@@ -720,13 +715,8 @@ void frmQ3Editor::StepCmd_Click()
 void frmQ3Editor::frequencyValidate(bool& cancel)
 {
     const QString f = frequencyWithZeros(txtFrequencyMaskEdit);
-    const uint8_t b = getFrequencyBand(f);
     // 421-427 MHz has no band in the Q3 band list.
-    const bool valid = b != 0 && q3BandCode(f) != 0 && isFrequencySynthesizable(valText(f));
-    if (!valid) {
-        tk::msgBox(QStringLiteral("Frequency is Invalid, please try again"));
-        cancel = true;
-    }
+    checkFrequency(f, cancel, q3BandCode(f) != 0);
 }
 
 void frmQ3Editor::frequencyChange()

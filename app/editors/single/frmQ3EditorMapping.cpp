@@ -3,6 +3,7 @@
 
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
+#include "ViewChecks.h"
 #include "q3Lists.h"
 
 #include <cmath>
@@ -193,7 +194,7 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     store("cbUrgentFunc");
     storeText(txtSerialNo.text(), r.serialNo);
     // Unfilled places of the mask are stored as zeros, never as prompt characters.
-    const QString frequency = replaceCharWithZero(txtFrequencyMaskEdit.text(), QString(txtFrequencyMaskEdit.promptChar()));
+    const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
     storeText(frequency, r.frequency);
     store("cbBaud");
     store("cbPOCSAGPolarity");
