@@ -334,8 +334,7 @@ void clsTabbedGeneralPage::incrementCapcode(int row, int step)
     auto& box = txtCapcode[row];
     const QString previous = box.text();
     box.setText(wholeNumberText(capcodeNumber(previous) + step));
-    const double value = capcodeNumber(box.text());
-    if (isCapcodeInRange(static_cast<int64_t>(value)))
+    if (isCapcodeInRange(boxNumber(box.text())))
         storeCapcode(row);
     else
         showCapcodeRangeMessage(row, previous);
