@@ -61,3 +61,9 @@ QString fieldText(std::span<const char> field)
     const auto end = std::find(field.begin(), field.end(), '\0');
     return byteArrayToString(field.first(static_cast<std::size_t>(end - field.begin())));
 }
+
+void storeFieldText(const QString& text, std::span<char> field)
+{
+    QString copy = text;
+    stringToByteArray(copy, field);
+}

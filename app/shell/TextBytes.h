@@ -20,6 +20,8 @@ void stringToByteArray(QString& text, std::span<char> bytes);
 
 // Text from a record field: the characters up to the first NUL.
 QString fieldText(std::span<const char> field);
+// Stores text into a record field, cut to its width and blank-padded.
+void storeFieldText(const QString& text, std::span<char> field);
 
 // Swaps 0 and 1 (other values flip their lowest bit).
 uint8_t invertFlag(uint8_t flag);

@@ -277,7 +277,7 @@ void clsTabbedAlertingPage::save()
         r.toneOnlyTextReplacement = static_cast<uint8_t>(ckToneOnlyTextReplacement.value());
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
-            pagehelp::storeFieldText(boxes[k]->text(), r.beepCodeEntries[k].toneOnlyText);
+            storeFieldText(boxes[k]->text(), r.beepCodeEntries[k].toneOnlyText);
         for (int k = 0; k < beepCodeCount; ++k) {
             if (const int i = cbBeepCodes[k].listIndex(); i >= 0)
                 r.beepCodes[k] = static_cast<uint8_t>(clamp(i, 0, 3));

@@ -229,7 +229,7 @@ void clsTabbedDisplayPage::update()
 void clsTabbedDisplayPage::save()
 {
     record_.visit([&](auto& r) {
-        pagehelp::storeFieldText(txtStartup.text(), r.startupText);
+        storeFieldText(txtStartup.text(), r.startupText);
         // A list without a selection keeps the record's code.
         if (cbLCDDisplayTime.listIndex() >= 0)
             r.lcdDisplayTime = byteOf(pagehelp::clamp(cbLCDDisplayTime.listIndex(), 0, 2));

@@ -119,7 +119,7 @@ void clsTabbedFoldersPage::save()
             if (const int alert = cbFolderAlertCombo[i].listIndex(); alert >= 0)
                 folder.alert = static_cast<uint8_t>(pagehelp::clamp(alert, 0, 2));
             folder.statusCheck = static_cast<uint8_t>(cbFolderStatusCheck[i].value());
-            pagehelp::storeFieldText(cbFolderNameText[i].text(), folder.name);
+            storeFieldText(cbFolderNameText[i].text(), folder.name);
         }
     });
 }

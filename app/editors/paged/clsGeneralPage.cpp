@@ -309,8 +309,8 @@ void clsTabbedGeneralPage::showCapcode(int row)
 void clsTabbedGeneralPage::save()
 {
     record_.visit([&](auto& r) {
-        pagehelp::storeFieldText(txtSerialNo.text(), r.serialNo);
-        pagehelp::storeFieldText(txtFrequency.text(), r.frequency);
+        storeFieldText(txtSerialNo.text(), r.serialNo);
+        storeFieldText(txtFrequency.text(), r.frequency);
         // A list without a selection keeps the record's code.
         if (cbBaud.listIndex() >= 0)
             r.baud = static_cast<uint8_t>(baudIndexToCode(cbBaud.listIndex()));

@@ -91,7 +91,7 @@ void clsTabbedHandProgrammingPage::save()
     record_.visit([&](auto& r) {
         r.handProgrammingDisabled = invertFlag(static_cast<uint8_t>(chkEnableHandProgramming.value()));
         r.enUserPgm = static_cast<uint8_t>(chkEnUserPgm.value());
-        pagehelp::storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
+        storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
     });
 }
 

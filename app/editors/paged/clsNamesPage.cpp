@@ -105,9 +105,9 @@ void clsTabbedNamesPage::save()
     record_.visit([&](auto& r) {
         r.enableTextDisplay = static_cast<uint8_t>(chkNamesEnableTextDisplay.value());
         for (int i = 0; i < nameCount; ++i)
-            pagehelp::storeFieldText(txtCapCodeName[i].text(), r.capcodes[i].name);
+            storeFieldText(txtCapCodeName[i].text(), r.capcodes[i].name);
         for (int i = 0; i < nameCount; ++i)
-            pagehelp::storeFieldText(txtBeepCodeName[i].text(), r.beepCodeEntries[i].name);
+            storeFieldText(txtBeepCodeName[i].text(), r.beepCodeEntries[i].name);
     });
 }
 

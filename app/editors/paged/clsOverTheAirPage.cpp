@@ -117,8 +117,8 @@ void clsTabbedOverTheAirPage::save()
         r.otaEnCapCodeChange = static_cast<uint8_t>(chkOTAEnCapCodeChange.value());
         r.otaEnOperationChange = static_cast<uint8_t>(chkOTAEnOperationChange.value());
         r.otaFlexibleOperation = static_cast<uint8_t>(chkOTAFlexibleOperation.value());
-        pagehelp::storeFieldText(txtOTAPagerOffCommand.text(), r.otaPagerOffCommand);
-        pagehelp::storeFieldText(txtOTADeleteAllCommand.text(), r.otaDeleteAllCommand);
+        storeFieldText(txtOTAPagerOffCommand.text(), r.otaPagerOffCommand);
+        storeFieldText(txtOTADeleteAllCommand.text(), r.otaDeleteAllCommand);
     });
 }
 

@@ -160,7 +160,7 @@ void frmPagerTabbed::readCapcodeControl()
 {
     QString text;
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
-    record_.visit([&](auto& r) { pagehelp::storeFieldText(text, r.startupText); });
+    record_.visit([&](auto& r) { storeFieldText(text, r.startupText); });
     for (int i = 0; i < capcodeRows; ++i) {
         kestrix::CapcodeEntry& entry = record_.capcode(i);
         entry.enabled = capcodeEnables[static_cast<std::size_t>(i)] != 0 ? 1 : 0;

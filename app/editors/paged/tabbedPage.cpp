@@ -80,10 +80,4 @@ void showListIndex(tk::ListControl& list, int index)
         list.setListIndex(-1);
 }
 
-void storeFieldText(const QString& text, std::span<char> field)
-{
-    QString copy = text;
-    stringToByteArray(copy, field);
-}
-
 }  // namespace pagehelp

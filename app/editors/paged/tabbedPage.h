@@ -153,9 +153,6 @@ void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
 // that a later save cannot store another record's code.
 void showListIndex(tk::ListControl& list, int index);
 
-// Stores text into a record field, cut to its width and blank-padded.
-void storeFieldText(const QString& text, std::span<char> field);
-
 inline int clamp(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);

@@ -29,12 +29,6 @@ void step(const std::function<void()>& statement)
     tk::attempt(statement);
 }
 
-void storeText(const QString& text, std::span<char> field)
-{
-    QString copy = text;
-    stringToByteArray(copy, field);
-}
-
 // A label's caption as a byte; none when it is no number of 0..255.
 std::optional<std::uint8_t> captionByte(const QString& caption)
 {
@@ -192,10 +186,10 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     r.urgentCall = flagByte(chkUrgentCall);
     store("cbUrgentAddr");
     store("cbUrgentFunc");
-    storeText(txtSerialNo.text(), r.serialNo);
+    storeFieldText(txtSerialNo.text(), r.serialNo);
     // Unfilled places of the mask are stored as zeros, never as prompt characters.
     const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
-    storeText(frequency, r.frequency);
+    storeFieldText(frequency, r.frequency);
     store("cbBaud");
     store("cbPOCSAGPolarity");
     for (int g = 0; g < 4; ++g) {
@@ -210,7 +204,7 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     r.band = q3BandCode(frequency);
     r.ledIndication = flagByte(chkLEDIndication);
     r.startupMessage = flagByte(chkStartupMessage);
-    storeText(txtStartup.text(), r.startupText);
+    storeFieldText(txtStartup.text(), r.startupText);
     r.lowBattery = flagByte(chkLowBattery);
     r.lowBatteryReminder = flagByte(chkLowBatteryReminder);
     r.msgStatus = flagByte(chkMsgStatus);
@@ -241,7 +235,7 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     r.enReminder = flagByte(chkEnReminder);
     store("cbReminderDetectTime");
     r.enUserPgm = flagByte(chkEnUserPgm);
-    storeText(txtUserPgmPassword.text(), r.userPgmPassword);
+    storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
     r.otaEnSetTime = flagByte(chkOTAEnSetTime);
     r.otaEnMsgDelete = flagByte(chkOTAEnMsgDelete);
     r.otaEnAlertModeChange = flagByte(chkOTAEnAlertModeChange);
@@ -250,9 +244,9 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     store("cbCannedStyle");
     store("cbCannedPrefix");
     for (int k = 0; k < 20; ++k)
-        storeText(txtCanned(k).text(), r.canned[k]);
+        storeFieldText(txtCanned(k).text(), r.canned[k]);
     for (int k = 0; k < 4; ++k)
-        storeText(txtCannedTone(k).text(), r.cannedTone[k]);
+        storeFieldText(txtCannedTone(k).text(), r.cannedTone[k]);
     store("cbLCDPhase");
     store("cbPLLDevice");
     store("cbIFFreq");
