@@ -24,3 +24,8 @@ int32_t validCapcodeOrZero(int64_t value)
 {
     return isCapcodeInRange(value) ? static_cast<int32_t>(value) : 0;
 }
+
+void showCapcodeLimitsMessage()
+{
+    tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+}

@@ -16,6 +16,10 @@ enum : int32_t {
 // and gives false.
 bool checkCapcodeRange(const QString& capcode);
 
+// Shows "CapCode value MUST lie within the range 8 through 2097151", the capcode
+// boxes' own check.
+void showCapcodeLimitsMessage();
+
 // True for 8 to 2097151.
 bool isCapcodeInRange(int64_t capcode);
 // The capcode when it lies within 8..2097151, else 0.

@@ -321,7 +321,7 @@ void simpleCapcodeControl::txtCapcode_Validate(int row, bool& cancel)
         capcodes_[static_cast<std::size_t>(row)] = v;
         txtCapcode[row].setText(QStringLiteral("%1").arg(v, 7, 10, QLatin1Char('0')));
     } else {
-        tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+        showCapcodeLimitsMessage();
         cancel = true;
     }
 }

@@ -661,7 +661,7 @@ void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
     if (v != 0) {
         box.setText(QStringLiteral("%1").arg(v, 7, 10, QLatin1Char('0')));
     } else {
-        tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+        showCapcodeLimitsMessage();
         cancel = true;
     }
 }
@@ -882,7 +882,7 @@ bool frmQ3Editor::validateView()
         checks.push_back({&txtCapcode[row], [this, row](bool& cancel) {
                               // An enabled row needs a capcode: an empty box would store 0.
                               if (txtCapcode[row].text().isEmpty()) {
-                                  tk::msgBox(QStringLiteral("CapCode value MUST lie within the range 8 through 2097151"));
+                                  showCapcodeLimitsMessage();
                                   cancel = true;
                                   return;
                               }
