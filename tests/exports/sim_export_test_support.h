@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -72,7 +73,8 @@ protected:
     // Opens the programmer and waits until `connected` holds.
     void openUntil(bool (*connected)()) {
         ProgrammerPathRecord path{};
-        std::strncpy(path.path, path_, sizeof path.path);
+        // The record is NUL-padded and has no terminator when full.
+        std::memcpy(path.path, path_, std::min(std::strlen(path_), sizeof path.path));
         ASSERT_EQ(openPagerProgrammer(&path), -1);
         ASSERT_TRUE(waitFor(connected));
     }
