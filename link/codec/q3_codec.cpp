@@ -95,17 +95,6 @@ std::uint32_t get24(const std::uint8_t* in) {
     return in[0] | static_cast<std::uint32_t>(in[1]) << 8 | static_cast<std::uint32_t>(in[2]) << 16;
 }
 
-// Whole kHz of the first six digits plus a tenth of the seventh. Each digit
-// counts as its character code - 48, unchecked, so every text gets a
-// multiplier.
-double rawFrequencyKHz(const char* text) {
-    double kHz = 0;
-    for (std::size_t i : {0, 1, 2, 4, 5, 6}) {
-        kHz = kHz * 10 + (static_cast<unsigned char>(text[i]) - 48);
-    }
-    return kHz + 0.1 * (static_cast<unsigned char>(text[7]) - 48);
-}
-
 // The frequency multiplier from the frequency in kHz.
 std::uint8_t frequencyMultiplier(double kHz) {
     if (kHz < 200000.0) return 1;
@@ -191,7 +180,7 @@ void Q3Codec::encode(std::span<std::uint8_t, 256> destination) {
     putText(r.serialNo, &image[serialNoByte]);
     putText(r.startupText, &image[startupTextByte]);
 
-    image[62] = static_cast<std::uint8_t>(put(r.timeStamp, 0) | put(frequencyMultiplier(rawFrequencyKHz(r.frequency)), 1, 3) |
+    image[62] = static_cast<std::uint8_t>(put(r.timeStamp, 0) | put(frequencyMultiplier(frequencyKHz(r.frequency)), 1, 3) |
                                           put(r.cannedPrefix, 4, 2) | put(r.cannedStyle, 6) | put(r.enCanned, 7));
     image[64] = static_cast<std::uint8_t>(put(r.reminderDetectTime, 0) | put(r.pllDevice, 1) | put(r.allTime, 2) |
                                           put(r.visibleAlertMode, 3, 5));

@@ -10,16 +10,19 @@ namespace {
 // Digit positions of "###.####"; the "." at 3 is never read.
 constexpr std::array<std::size_t, 7> digitPositions = {0, 1, 2, 4, 5, 6, 7};
 
-std::optional<std::array<int, 7>> digitsOf(FrequencyText text) noexcept {
+// Each character counts as its code - 48, unchecked, as the pager's own
+// tables do: a stray character gives some other frequency, never an error.
+std::array<int, 7> digitsOf(FrequencyText text) noexcept {
     std::array<int, 7> digits{};
     for (std::size_t i = 0; i < digitPositions.size(); ++i) {
-        const char c = text[digitPositions[i]];
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        digits[i] = c - '0';
+        digits[i] = static_cast<unsigned char>(text[digitPositions[i]]) - 48;
     }
     return digits;
+}
+
+// Whole kHz of the first six digits.
+std::int32_t wholeKHz(const std::array<int, 7>& v) noexcept {
+    return v[0] * 100000 + v[1] * 10000 + v[2] * 1000 + v[3] * 100 + v[4] * 10 + v[5];
 }
 
 // The local oscillator runs 21.4 MHz below the receive frequency.
@@ -52,18 +55,15 @@ constexpr std::array<Variant, 4> q3Variants = {{
 
 SynthesizerWords synthesize(FrequencyText text, const std::array<Variant, 4>& variants,
                             std::int32_t dividerOffset) noexcept {
-    const auto f = frequencyKHz(text);
-    if (!f) {
-        return {};
-    }
-    const auto hz = static_cast<std::int64_t>(*f * 1000.0);
-    const std::size_t range = *f < 200000.0 ? 0 : (*f < 900000.0 ? 1 : 2);
+    const double f = frequencyKHz(text);
+    const auto hz = static_cast<std::int64_t>(f * 1000.0);
+    const std::size_t range = f < 200000.0 ? 0 : (f < 900000.0 ? 1 : 2);
     // Taken as unsigned 32 bits, as the pager's tables do: frequencies below
     // the intermediate frequency wrap and miss every grid.
     const auto offsetHz = static_cast<std::uint32_t>(hz - intermediateHz);
     for (const Variant& v : variants) {
         const auto divider =
-            dividerOffset + static_cast<std::int32_t>(std::trunc((*f - intermediateKHz) * v.factor[range]));
+            dividerOffset + static_cast<std::int32_t>(std::trunc((f - intermediateKHz) * v.factor[range]));
         if (offsetHz % v.grid[range] == 0 && divider >= minDivider && divider <= maxDivider) {
             return {divider, v.reference};
         }
@@ -102,22 +102,13 @@ constexpr std::array<BandRow, q6q7BandCount> bandTable = {{
 
 }  // namespace
 
-std::optional<double> frequencyKHz(FrequencyText text) noexcept {
-    const auto d = digitsOf(text);
-    if (!d) {
-        return std::nullopt;
-    }
-    const auto& v = *d;
-    const int wholeKHz = v[0] * 100000 + v[1] * 10000 + v[2] * 1000 + v[3] * 100 + v[4] * 10 + v[5];
-    return static_cast<double>(wholeKHz) + 0.1 * v[6];
+double frequencyKHz(FrequencyText text) noexcept {
+    const auto v = digitsOf(text);
+    return static_cast<double>(wholeKHz(v)) + 0.1 * v[6];
 }
 
-std::optional<double> frequencyMHz(FrequencyText text) noexcept {
-    const auto d = digitsOf(text);
-    if (!d) {
-        return std::nullopt;
-    }
-    const auto& v = *d;
+double frequencyMHz(FrequencyText text) noexcept {
+    const auto v = digitsOf(text);
     return 100.0 * v[0] + 10.0 * v[1] + v[2] + 0.1 * v[3] + 0.01 * v[4] + 0.001 * v[5] + 0.0001 * v[6];
 }
 
@@ -137,14 +128,14 @@ SynthesizerWords q3ShiftedWords(SynthesizerWords plain) noexcept {
 
 Q4SynthesizerWords q4SynthesizerWords(FrequencyText text, std::uint8_t stepSelector) noexcept {
     constexpr std::array<double, 3> stepKHz = {2.0, 2.5, 6.25};
-    const auto mhz = frequencyMHz(text);
-    if (!mhz || stepSelector >= stepKHz.size()) {
+    const double mhz = frequencyMHz(text);
+    if (stepSelector >= stepKHz.size()) {
         return {};
     }
     const double step = stepKHz[stepSelector] * 0.001;
     Q4SynthesizerWords words;
     // Half the number of channel steps, rounded to the nearest.
-    const double channels = std::trunc((*mhz - 21.4) / step * 0.5 + 0.5);
+    const double channels = std::trunc((mhz - 21.4) / step * 0.5 + 0.5);
     // The image keeps 16 bits of the count; a wider one would tune elsewhere.
     if (channels >= minDivider && channels <= 65535.0) {
         words.wordA = static_cast<std::int32_t>(channels) * 256;
@@ -179,12 +170,7 @@ void computeQ7Synthesizer(Q7Record& record) noexcept {
 }
 
 std::size_t findBand(FrequencyText text) noexcept {
-    const auto d = digitsOf(text);
-    if (!d) {
-        return 0;
-    }
-    const auto& v = *d;
-    const std::int32_t k = v[0] * 100000 + v[1] * 10000 + v[2] * 1000 + v[3] * 100 + v[4] * 10 + v[5];
+    const std::int32_t k = wholeKHz(digitsOf(text));
     for (const BandRow& row : bandTable) {
         const bool aboveLow = k > row.low || (row.lowInclusive && k == row.low);
         const bool belowHigh = k < row.high || (row.highInclusive && k == row.high);

@@ -1,14 +1,14 @@
 // Synthesizer words and bands derived from a frequency text "###.####" (MHz)
 // for a receiver with a 21.4 MHz first intermediate frequency.
 //
-// A text whose digit positions (0-2, 4-7) do not all hold digits cannot be
-// synthesized: both words are 0 and its band is 0.
+// Every character of the digit positions (0-2, 4-7) counts as its code - 48,
+// digit or not, so any text gives some frequency; one that no variant fits
+// gets words 0, one outside every band band 0.
 #ifndef KESTRIX_SYNTHESIZER_H
 #define KESTRIX_SYNTHESIZER_H
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "kestrix/records.h"
@@ -18,10 +18,10 @@ namespace kestrix {
 using FrequencyText = std::span<const char, 8>;
 
 // Whole kHz of the first six digits plus a tenth of the seventh, the text's
-// last character (100 Hz): "148.3375" -> 148337.5. Empty for a non-digit text.
-std::optional<double> frequencyKHz(FrequencyText text) noexcept;
-// All seven digits in MHz: "457.5750" -> 457.575. Empty for a non-digit text.
-std::optional<double> frequencyMHz(FrequencyText text) noexcept;
+// last character (100 Hz): "148.3375" -> 148337.5.
+double frequencyKHz(FrequencyText text) noexcept;
+// All seven digits in MHz: "457.5750" -> 457.575.
+double frequencyMHz(FrequencyText text) noexcept;
 
 // Divider N and reference divider R; both 0 when no variant fits the grid.
 struct SynthesizerWords {
@@ -39,7 +39,7 @@ SynthesizerWords q3SynthesizerWords(FrequencyText text) noexcept;
 SynthesizerWords q3ShiftedWords(SynthesizerWords plain) noexcept;
 
 // Q4: word A from the channel count, word B from the step. A step selector
-// outside 0-2 or a non-digit text gives 0 for both; a channel count outside
+// outside 0-2 gives 0 for both; a channel count outside
 // 1056-65535 gives word A = 0 (a wider count would tune a wrong frequency).
 struct Q4SynthesizerWords {
     std::int32_t wordA = 0;
@@ -55,8 +55,7 @@ void computeQ4Synthesizer(Q4Record& record) noexcept;
 void computeQ6Synthesizer(Q6Record& record) noexcept;
 void computeQ7Synthesizer(Q7Record& record) noexcept;
 
-// Q6/Q7 bands 0 to 13. Frequencies outside every band, and non-digit texts,
-// are band 0; an edge shared by two bands belongs to the lower one.
+// Q6/Q7 bands 0 to 13. Frequencies outside every band are band 0; an edge shared by two bands belongs to the lower one.
 inline constexpr std::size_t q6q7BandCount = 14;
 std::size_t findBand(FrequencyText text) noexcept;
 

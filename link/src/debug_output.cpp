@@ -50,7 +50,7 @@ void configureDebugOutput()
     s.target = std::move(target);
 }
 
-void debugOutput(std::string_view line)
+void debugOutput(std::string_view line, LineEnd end)
 {
     auto& s = state();
     std::lock_guard lock(s.guard);
@@ -58,9 +58,8 @@ void debugOutput(std::string_view line)
         s.hook(line);
     if (s.target.empty())
         return;
-    // The lines keep the carriage return of the original trace format.
     std::string text(line);
-    text += "\r\n";
+    text += end == LineEnd::crlf ? "\r\n" : "\n";
     if (s.target == "-") {
         writeAll(STDERR_FILENO, text);
         return;

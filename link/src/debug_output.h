@@ -10,8 +10,11 @@
 
 namespace kestrix {
 
-// Writes one line; pass it without a line end.
-void debugOutput(std::string_view line);
+// Most trace lines end in CR LF; the checksum test's line in a bare LF.
+enum class LineEnd { crlf, lf };
+
+// Writes one line; pass it without its line end.
+void debugOutput(std::string_view line, LineEnd end = LineEnd::crlf);
 
 // Receives every line in addition to the sink; an empty function removes it.
 void setDebugHook(std::function<void(std::string_view)> hook);

@@ -17,7 +17,7 @@ static_assert(sizeof(kestrix::Q7Record) == KESTRIX_Q7_RECORD_LENGTH);
 // Both families share one block-checksum test.
 int32_t q6q7Verified() {
     return exports::verified([](std::span<const std::uint8_t, 256> image) {
-        return Q6Codec::isEEPROMVerified(image, [](std::string_view line) { kestrix::debugOutput(line); });
+        return Q6Codec::isEEPROMVerified(image, [](std::string_view line) { kestrix::debugOutput(line, kestrix::LineEnd::lf); });
     });
 }
 

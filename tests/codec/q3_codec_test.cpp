@@ -307,18 +307,22 @@ TEST(Q3Codec, StrayCharacterStaysInItsOwnNibble) {
     EXPECT_EQ(image[27], 0x00);
 }
 
-// Non-digits count as their character code - 48 for the multiplier, while no
-// synthesizer words can be made from them (N = R = 0, stored shifted).
-TEST(Q3Codec, NonDigitFrequencyStillGetsAMultiplier) {
+// Non-digits count as their character code - 48, for the multiplier and for
+// the synthesizer words alike (N = R = 0 when no variant fits, stored shifted).
+TEST(Q3Codec, NonDigitFrequencyCountsAsCodeMinus48) {
+    using Words = std::array<std::uint8_t, 7>;
+    constexpr Words none{0, 0, 0, 0, 0x11, 0, 0};
     const struct {
         const char* text;
         int multiplier;
+        Words words;  // image bytes 234 to 240
     } cases[] = {
-        {"2/9.9999", 1},  // 200000 - 10000 + 9999.9
-        {"1:0.0000", 2},  // 100000 + 100000: exactly 200 MHz
-        {"\0\0\0.\0\0\0\0", 1},
-        {"\xFF\xFF\xFF.\xFF\xFF\xFF\xFF", 5},
-        {"~~~.~~~~", 5},
+        {"2/9.9999", 1, none},  // 200000 - 10000 + 9999.9, on no grid
+        // 100000 + 100000: exactly 200 MHz, variant 1: N = 14288 (x128 = 0x1BE800), R = 512
+        {"1:0.0000", 2, {0x00, 0xE8, 0x1B, 0x00, 0x11, 0x00, 0x02}},
+        {"\0\0\0.\0\0\0\0", 1, none},
+        {"\xFF\xFF\xFF.\xFF\xFF\xFF\xFF", 5, none},
+        {"~~~.~~~~", 5, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.multiplier);
@@ -326,9 +330,8 @@ TEST(Q3Codec, NonDigitFrequencyStillGetsAMultiplier) {
         std::memcpy(r.frequency, c.text, 8);
         const Image image = encoded(r);
         EXPECT_EQ((image[62] >> 1) & 7, c.multiplier);
-        EXPECT_EQ((std::array<std::uint8_t, 7>{image[234], image[235], image[236], image[237], image[238],
-                                               image[239], image[240]}),
-                  (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0x11, 0, 0}));
+        EXPECT_EQ((Words{image[234], image[235], image[236], image[237], image[238], image[239], image[240]}),
+                  c.words);
         EXPECT_EQ(decoded(image).ifMulti, c.multiplier);
     }
 }

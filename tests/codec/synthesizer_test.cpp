@@ -110,18 +110,31 @@ TEST(Synthesizer, Q4Words) {
     }
 }
 
-TEST(Synthesizer, TextWithANonDigitIsNotSynthesizable) {
-    for (const char* t : {"14a.3375", "148.337 ", "1 8.3375", "148.3\xff" "75", "\0\0\0\0\0\0\0\0"}) {
-        SCOPED_TRACE(t);
-        EXPECT_FALSE(frequencyKHz(text(t)).has_value());
-        EXPECT_FALSE(frequencyMHz(text(t)).has_value());
-        EXPECT_EQ(q6q7SynthesizerWords(text(t)), (SynthesizerWords{0, 0}));
-        EXPECT_EQ(q3SynthesizerWords(text(t)), (SynthesizerWords{0, 0}));
-        for (std::uint8_t selector = 0; selector < 3; ++selector) {
-            EXPECT_EQ(q4SynthesizerWords(text(t), selector), (Q4SynthesizerWords{0, 0}));
-        }
-        EXPECT_EQ(findBand(text(t)), 0u);
+// A character that is not a digit counts as its code - 48 like any digit.
+TEST(Synthesizer, NonDigitsCountAsTheirCodeMinus48) {
+    const struct {
+        const char* frequency;
+        double kHz;
+        SynthesizerWords q6q7, q3;
+        std::size_t band;
+    } cases[] = {
+        {"148.3:00", 148400.0, {85856, 1024}, {20320, 512}, 1},  // ':' is 10
+        {"148.337:", 148338.0, {97270, 1600}, {63469, 1600}, 1},  // only the 2000 Hz grid fits
+        {"14a.3375", 189337.5, {92406, 1024}, {26870, 512}, 0},  // 'a' is 49: 189 MHz, between bands
+        {"\0\0\0\0\0\0\0\0", -5333332.8, {0, 0}, {0, 0}, 0},  // far below every divider
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frequency);
+        const auto t = std::span<const char, 8>(c.frequency, 8);
+        EXPECT_DOUBLE_EQ(frequencyKHz(t), c.kHz);
+        EXPECT_EQ(q6q7SynthesizerWords(t), c.q6q7);
+        EXPECT_EQ(q3SynthesizerWords(t), c.q3);
+        EXPECT_EQ(findBand(t), c.band);
     }
+    // Word B does not depend on the frequency at all; a trailing blank is -16 in the last digit.
+    EXPECT_EQ(q4SynthesizerWords(text("457.575 "), 2), (Q4SynthesizerWords{8932864, 131089}));
+    EXPECT_EQ(q4SynthesizerWords(std::span<const char, 8>("\0\0\0\0\0\0\0\0", 8), 0),
+              (Q4SynthesizerWords{0, 409617}));
     // The point is never read.
     EXPECT_EQ(frequencyKHz(text("148x3375")), 148337.5);
 }
@@ -129,7 +142,7 @@ TEST(Synthesizer, TextWithANonDigitIsNotSynthesizable) {
 TEST(Synthesizer, FrequencyValues) {
     EXPECT_EQ(frequencyKHz(text("148.3375")), 148337.5);
     EXPECT_EQ(frequencyKHz(text("929.0120")), 929012.0);
-    EXPECT_DOUBLE_EQ(*frequencyMHz(text("457.5750")), 457.575);
+    EXPECT_DOUBLE_EQ(frequencyMHz(text("457.5750")), 457.575);
 }
 
 TEST(Bands, EdgesAndGaps) {
