@@ -9,6 +9,7 @@
 #include "Language.h"
 #include "NumberText.h"
 #include "TextBytes.h"
+#include "ViewChecks.h"
 
 #include <cmath>
 #include <limits>
@@ -310,7 +311,8 @@ void clsTabbedGeneralPage::save()
 {
     record_.visit([&](auto& r) {
         storeFieldText(txtSerialNo.text(), r.serialNo);
-        storeFieldText(txtFrequency.text(), r.frequency);
+        // Unfilled places go in as the zeros the frequency check read.
+        storeFieldText(frequencyWithZeros(txtFrequency), r.frequency);
         // A list without a selection keeps the record's code.
         if (cbBaud.listIndex() >= 0)
             r.baud = static_cast<uint8_t>(baudIndexToCode(cbBaud.listIndex()));
