@@ -90,12 +90,12 @@ TEST_F(Q4Test, RecordToViewMapsEveryField)
     // Codes a control cannot show leave it as it was; the rest still shows.
     r.alertMode = 9;
     r.baud = 5;
-    r.timeBar = 3; // inverted 2: not a check-box value
+    r.timeBar = 3; // inverted 2: greyed
     r.pagerNumber = 450;
     w.pageUpdate();
     EXPECT_EQ(w.cbAlertMode.text(), "Flashing, Vibrate & Audible");
     EXPECT_EQ(w.cbBaud.text(), "1200bps");
-    EXPECT_EQ(w.chktimeBar.value(), 0);
+    EXPECT_EQ(w.chktimeBar.value(), 2);
     EXPECT_EQ(w.txtPagerNo.text(), "450");
     EXPECT_EQ(boxes.count(), 0);
 }

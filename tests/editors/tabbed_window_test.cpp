@@ -278,12 +278,15 @@ TEST_P(TabbedWindow, SimpleViewStoresEnablesStartupTextAndCapcodesOnly)
         v.collectRecord();
         const std::string stored = rec.visit([](auto& r) { return std::string(r.startupText, 12); });
         EXPECT_EQ(stored, t.stored) << t.typed;
-        EXPECT_EQ(rec.capcode(1).enabled, 0);
+        EXPECT_EQ(rec.capcode(1).enabled, 2) << "a row left as shown keeps its byte";
         EXPECT_EQ(rec.capcode(2).enabled, 1);
         EXPECT_EQ(rec.capcode(2).capcode, 4321);
         // No other field is touched in the simple view.
         EXPECT_EQ(rec.visit([](auto& r) { return int(r.baud); }), 1);
     }
+    v.simpleCapcodeControl1.chkEnCapcode[1].setValue(1);
+    v.collectRecord();
+    EXPECT_EQ(rec.capcode(1).enabled, 1);
 }
 
 TEST_P(TabbedWindow, PagesRunInPageOrder)

@@ -1,4 +1,5 @@
 #include "clsAlertingPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -252,7 +253,7 @@ void clsTabbedAlertingPage::update()
         tk::attempt([&] { showListIndex(cbVisibleAlertMode, clamp(r.visibleAlertMode, 0, 8)); });
         // Without a backlight option the list is empty and stays unselected.
         tk::attempt([&] { showListIndex(cbAlertTime, clamp(r.alertTime, 0, 3)); });
-        tk::attempt([&] { ckToneOnlyTextReplacement.setValue(r.toneOnlyTextReplacement); });
+        tk::attempt([&] { showFlag(ckToneOnlyTextReplacement, r.toneOnlyTextReplacement); });
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
             tk::attempt([&] { boxes[k]->setText(fieldText(r.beepCodeEntries[k].toneOnlyText)); });
@@ -274,7 +275,7 @@ void clsTabbedAlertingPage::save()
             r.visibleAlertMode = static_cast<uint8_t>(clamp(i, 0, 8));
         if (const int i = cbAlertTime.listIndex(); i >= 0)
             r.alertTime = static_cast<uint8_t>(clamp(i, 0, 3));
-        r.toneOnlyTextReplacement = static_cast<uint8_t>(ckToneOnlyTextReplacement.value());
+        storeFlag(ckToneOnlyTextReplacement, r.toneOnlyTextReplacement);
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
             storeFieldText(boxes[k]->text(), r.beepCodeEntries[k].toneOnlyText);

@@ -1,4 +1,5 @@
 #include "clsDisplayPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -208,21 +209,27 @@ void clsTabbedDisplayPage::update()
         tk::attempt([&] { pagehelp::showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
         tk::attempt([&] { pagehelp::showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
         tk::attempt([&] { txtStartup.setText(fieldText(r.startupText)); });
-        tk::attempt([&] { chkMsgPreviewMode.setValue(r.msgPreviewMode); });
+        tk::attempt([&] { showFlag(chkMsgPreviewMode, r.msgPreviewMode); });
         // Runs the window's handler, which may clear the time-stamp box; the box then takes
         // the record's value below.
-        tk::attempt([&] { chkAllTime.setValue(invertFlag(r.allTime)); });
-        tk::attempt([&] { chkDisableMessageStatus.setValue(invertFlag(r.disableMessageStatus)); });
-        tk::attempt([&] { chkTimeStamp.setValue(r.timeStamp); });
-        tk::attempt([&] { chkReportMaxMsgs.setValue(r.reportMaxMsgs); });
+        tk::attempt([&] { showFlag(chkAllTime, r.allTime, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkDisableMessageStatus, r.disableMessageStatus, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkTimeStamp, r.timeStamp); });
+        tk::attempt([&] { showFlag(chkReportMaxMsgs, r.reportMaxMsgs); });
         tk::attempt([&] { showMaxStoredMessages(r.maxStoredMessages); });
         tk::attempt([&] {
             pagehelp::showListIndex(cbMessageNumberDisplayFormat, pagehelp::clamp(r.messageNumberDisplayFormat, 0, 1));
         });
-        tk::attempt([&] { chkLowBatteryAlarmEnable.setValue(q7 ? 1 : r.lowBatteryAlarmEnable); });
+        // The Q7 pager always warns of a low battery.
+        tk::attempt([&] {
+            if (q7)
+                chkLowBatteryAlarmEnable.setValue(1);
+            else
+                showFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
+        });
         tk::attempt(
             [&] { pagehelp::showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
-        tk::attempt([&] { chkSpecialBatteryAlarm.setValue(r.specialBatteryAlarm); });
+        tk::attempt([&] { showFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm); });
     });
 }
 
@@ -235,19 +242,19 @@ void clsTabbedDisplayPage::save()
             r.lcdDisplayTime = byteOf(pagehelp::clamp(cbLCDDisplayTime.listIndex(), 0, 2));
         if (cbLCDContrast.listIndex() >= 0)
             r.lcdContrast = byteOf(listIndexToContrast(cbLCDContrast.listIndex()));
-        r.msgPreviewMode = byteOf(chkMsgPreviewMode.value());
-        r.allTime = invertFlag(byteOf(chkAllTime.value()));
-        r.disableMessageStatus = invertFlag(byteOf(chkDisableMessageStatus.value()));
-        r.timeStamp = byteOf(chkTimeStamp.value());
-        r.reportMaxMsgs = byteOf(chkReportMaxMsgs.value());
+        storeFlag(chkMsgPreviewMode, r.msgPreviewMode);
+        storeFlag(chkAllTime, r.allTime, Flag::inverted);
+        storeFlag(chkDisableMessageStatus, r.disableMessageStatus, Flag::inverted);
+        storeFlag(chkTimeStamp, r.timeStamp);
+        storeFlag(chkReportMaxMsgs, r.reportMaxMsgs);
         if (cbMaxStoredMessages.listIndex() >= 0)
             r.maxStoredMessages = byteOf(listIndexToMaxStoredMessages(cbMaxStoredMessages.listIndex()));
         if (cbMessageNumberDisplayFormat.listIndex() >= 0)
             r.messageNumberDisplayFormat = byteOf(pagehelp::clamp(cbMessageNumberDisplayFormat.listIndex(), 0, 1));
-        r.lowBatteryAlarmEnable = byteOf(chkLowBatteryAlarmEnable.value());
+        storeFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
         if (cbLowBatteryAlarmTimeout.listIndex() >= 0)
             r.lowBatteryAlarmTimeout = byteOf(pagehelp::clamp(cbLowBatteryAlarmTimeout.listIndex(), 0, 1));
-        r.specialBatteryAlarm = byteOf(chkSpecialBatteryAlarm.value());
+        storeFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm);
         r.spareFlagB = 0;
     });
 }

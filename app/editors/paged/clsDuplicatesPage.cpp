@@ -1,4 +1,5 @@
 #include "clsDuplicatesPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -76,8 +77,8 @@ void clsTabbedDuplicatesPage::update()
         tk::attempt([&] { setCaptions(); });
     // The enable box goes first: its click clears the icon box that the record then sets.
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkEnDuplicateCheck.setValue(r.enDuplicateCheck); });
-        tk::attempt([&] { chkDuplicateMessageDisplayIcon.setValue(r.duplicateMessageDisplayIcon); });
+        tk::attempt([&] { showFlag(chkEnDuplicateCheck, r.enDuplicateCheck); });
+        tk::attempt([&] { showFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon); });
         tk::attempt([&] { pagehelp::showListIndex(cbDuplicateCheckTone, clampZeroToOne(r.duplicateCheckTone)); });
         tk::attempt([&] {
             pagehelp::showListIndex(cbDuplicateCheckDetectTime, clampZeroToThree(r.duplicateCheckDetectTime));
@@ -88,8 +89,8 @@ void clsTabbedDuplicatesPage::update()
 void clsTabbedDuplicatesPage::save()
 {
     record_.visit([&](auto& r) {
-        r.enDuplicateCheck = static_cast<uint8_t>(chkEnDuplicateCheck.value());
-        r.duplicateMessageDisplayIcon = static_cast<uint8_t>(chkDuplicateMessageDisplayIcon.value());
+        storeFlag(chkEnDuplicateCheck, r.enDuplicateCheck);
+        storeFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon);
         // A list without a selection keeps the record's code.
         if (cbDuplicateCheckTone.listIndex() >= 0)
             r.duplicateCheckTone = static_cast<uint8_t>(clampZeroToOne(cbDuplicateCheckTone.listIndex()));

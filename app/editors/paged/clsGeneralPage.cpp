@@ -1,4 +1,5 @@
 #include "clsGeneralPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 #include "CapcodeIncrement.h"
@@ -299,8 +300,8 @@ void clsTabbedGeneralPage::update()
 void clsTabbedGeneralPage::showCapcode(int row)
 {
     const kestrix::CapcodeEntry& entry = record_.capcode(row);
-    tk::attempt([&] { chkEnCapcode[row].setValue(entry.enabled); });
-    tk::attempt([&] { chkCapcodeIsPrivate[row].setValue(entry.isPrivate); });
+    tk::attempt([&] { showFlag(chkEnCapcode[row], entry.enabled); });
+    tk::attempt([&] { showFlag(chkCapcodeIsPrivate[row], entry.isPrivate); });
     tk::attempt([&] { chkCapcodeIsPrivate[row].setEnabled(chkEnCapcode[row].value() != 0); });
     tk::attempt([&] { txtCapcode[row].setText(QString::number(entry.capcode)); });
     tk::attempt([&] { txtCapcode[row].setEnabled(chkEnCapcode[row].value() != 0); });
@@ -327,8 +328,8 @@ void clsTabbedGeneralPage::storeCapcode(int row)
 {
     kestrix::CapcodeEntry& entry = record_.capcode(row);
     entry.capcode = toInt32(capcodeNumber(txtCapcode[row].text()));
-    entry.enabled = static_cast<uint8_t>(chkEnCapcode[row].value());
-    entry.isPrivate = static_cast<uint8_t>(chkCapcodeIsPrivate[row].value());
+    storeFlag(chkEnCapcode[row], entry.enabled);
+    storeFlag(chkCapcodeIsPrivate[row], entry.isPrivate);
 }
 
 void clsTabbedGeneralPage::incrementCapcode(int row, int step)

@@ -1,4 +1,5 @@
 #include "clsMiscPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -173,14 +174,14 @@ void clsTabbedMiscPage::update()
         // The date format goes first: a change of language then sets it from the language.
         tk::attempt([&] { showListIndex(cbDateFormat, r.dateFormat); });
         tk::attempt([&] { showListIndex(cbMessageOrder, r.messageOrder); });
-        tk::attempt([&] { chkProtectMessages.setValue(r.protectMessages); });
-        tk::attempt([&] { chkDeleteMessages.setValue(r.deleteMessages); });
-        tk::attempt([&] { chkAccessTelephoneDirectory.setValue(invertFlag(r.accessTelephoneDirectory)); });
+        tk::attempt([&] { showFlag(chkProtectMessages, r.protectMessages); });
+        tk::attempt([&] { showFlag(chkDeleteMessages, r.deleteMessages); });
+        tk::attempt([&] { showFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted); });
         tk::attempt([&] { showListIndex(cbNumberOfKeys, r.numberOfKeys); });
         tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
         tk::attempt([&] { showListIndex(cbBacklightControl, r.backlightControl); });
-        tk::attempt([&] { chkDailyAlarm.setValue(invertFlag(r.dailyAlarm)); });
-        tk::attempt([&] { chkUserTurnPagerOff.setValue(invertFlag(r.userTurnPagerOff)); });
+        tk::attempt([&] { showFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted); });
     });
 }
 
@@ -194,14 +195,14 @@ void clsTabbedMiscPage::save()
     record_.visit([&](auto& r) {
         storeIndex(cbDateFormat, r.dateFormat);
         storeIndex(cbMessageOrder, r.messageOrder);
-        r.protectMessages = static_cast<uint8_t>(chkProtectMessages.value());
-        r.deleteMessages = static_cast<uint8_t>(chkDeleteMessages.value());
-        r.dailyAlarm = invertFlag(static_cast<uint8_t>(chkDailyAlarm.value()));
-        r.accessTelephoneDirectory = invertFlag(static_cast<uint8_t>(chkAccessTelephoneDirectory.value()));
+        storeFlag(chkProtectMessages, r.protectMessages);
+        storeFlag(chkDeleteMessages, r.deleteMessages);
+        storeFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted);
+        storeFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted);
         storeIndex(cbNumberOfKeys, r.numberOfKeys);
         storeIndex(cbSelectLanguage, r.selectLanguage);
         storeIndex(cbBacklightControl, r.backlightControl);
-        r.userTurnPagerOff = invertFlag(static_cast<uint8_t>(chkUserTurnPagerOff.value()));
+        storeFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "clsRemindersPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -101,8 +102,8 @@ void clsTabbedRemindersPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkReminderUnread.setValue(invertFlag(r.reminderUnread)); });
-        tk::attempt([&] { chkEnReminder.setValue(r.enReminder); });
+        tk::attempt([&] { showFlag(chkReminderUnread, r.reminderUnread, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkEnReminder, r.enReminder); });
         if constexpr (requires { r.remindUserEvery; })
             tk::attempt([&] { pagehelp::showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
         tk::attempt([&] { pagehelp::showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
@@ -112,8 +113,8 @@ void clsTabbedRemindersPage::update()
 void clsTabbedRemindersPage::save()
 {
     record_.visit([&](auto& r) {
-        r.reminderUnread = invertFlag(static_cast<uint8_t>(chkReminderUnread.value()));
-        r.enReminder = static_cast<uint8_t>(chkEnReminder.value());
+        storeFlag(chkReminderUnread, r.reminderUnread, Flag::inverted);
+        storeFlag(chkEnReminder, r.enReminder);
         // A list without a selection keeps the record's code.
         if constexpr (requires { r.remindUserEvery; }) {
             if (cbRemindUserEvery->listIndex() >= 0)
