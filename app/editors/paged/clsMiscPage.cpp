@@ -171,14 +171,15 @@ void clsTabbedMiscPage::update()
         tk::attempt([&] { setCaptions(); });
     using pagehelp::showListIndex;
     record_.visit([&](auto& r) {
-        // The date format goes first: a change of language then sets it from the language.
+        // The language goes first: its click sets the date format from the language, which
+        // the record's own format then replaces.
+        tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
         tk::attempt([&] { showListIndex(cbDateFormat, r.dateFormat); });
         tk::attempt([&] { showListIndex(cbMessageOrder, r.messageOrder); });
         tk::attempt([&] { showFlag(chkProtectMessages, r.protectMessages); });
         tk::attempt([&] { showFlag(chkDeleteMessages, r.deleteMessages); });
         tk::attempt([&] { showFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted); });
         tk::attempt([&] { showListIndex(cbNumberOfKeys, r.numberOfKeys); });
-        tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
         tk::attempt([&] { showListIndex(cbBacklightControl, r.backlightControl); });
         tk::attempt([&] { showFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted); });
         tk::attempt([&] { showFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted); });
@@ -219,7 +220,11 @@ void clsTabbedMiscPage::dump()
         default: value.clear(); break;
         }
         printer.print("Message slot number order", tk::zone, tk::zone, value);
-        value = r.dateFormat == 1 ? QStringLiteral("MM/DD/YY") : QStringLiteral("DD/MM/YY");
+        switch (r.dateFormat) {
+        case 1: value = QStringLiteral("MM/DD/YY"); break;
+        case 2: value = QStringLiteral("YY/MM/DD"); break;
+        default: value = QStringLiteral("DD/MM/YY"); break;
+        }
         printer.print("Date Format", tk::zone, tk::zone, tk::zone, value);
         value = getYesNoText(r.protectMessages);
         printer.print("Ability to protect messages from deletion", tk::zone, value);
