@@ -23,3 +23,8 @@ void storeFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag)
     if (box.hasValue())
         byte = static_cast<std::uint8_t>(flagValue(box.value(), flag));
 }
+
+void showListIndex(tk::ListControl& list, int index)
+{
+    list.setListIndex(index >= 0 && index < list.listCount() ? index : -1);
+}

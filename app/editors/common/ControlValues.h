@@ -18,3 +18,18 @@ enum class Flag {
 void showFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag = Flag::plain);
 // Stores the box's value; a box without a value keeps the byte.
 void storeFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag = Flag::plain);
+
+// Selects `index`, or leaves the list without a selection when it has no such entry.
+void showListIndex(tk::ListControl& list, int index);
+// Stores the selected position as the record's code, through `toCode` where positions and
+// codes differ; a list without a selection keeps the byte.
+template <class ToCode>
+void storeListIndex(const tk::ListControl& list, std::uint8_t& byte, ToCode toCode)
+{
+    if (const int position = list.listIndex(); position >= 0)
+        byte = static_cast<std::uint8_t>(toCode(position));
+}
+inline void storeListIndex(const tk::ListControl& list, std::uint8_t& byte)
+{
+    storeListIndex(list, byte, [](int position) { return position; });
+}

@@ -15,11 +15,6 @@ using pagehelp::q67;
 
 using pagehelp::addItems;
 
-uint8_t byteOf(int value)
-{
-    return static_cast<uint8_t>(value);
-}
-
 int16_t flag(uint8_t value)
 {
     return static_cast<int16_t>(value);
@@ -197,7 +192,7 @@ void clsTabbedDisplayPage::showMaxStoredMessages(int code)
                                   "updated to 10 (was 1) \rPager will be updated after the next Write sequence"),
                    tk::MsgButtons::Ok, tk::MsgIcon::None, QStringLiteral("Existing value is not supported"));
     }
-    pagehelp::showListIndex(cbMaxStoredMessages, maxStoredMessagesToListIndex(code));
+    showListIndex(cbMaxStoredMessages, maxStoredMessagesToListIndex(code));
 }
 
 void clsTabbedDisplayPage::update()
@@ -206,8 +201,8 @@ void clsTabbedDisplayPage::update()
     if (!q7)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { pagehelp::showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
+        tk::attempt([&] { showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
+        tk::attempt([&] { showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
         tk::attempt([&] { txtStartup.setText(fieldText(r.startupText)); });
         tk::attempt([&] { showFlag(chkMsgPreviewMode, r.msgPreviewMode); });
         // Runs the window's handler, which may clear the time-stamp box; the box then takes
@@ -218,7 +213,7 @@ void clsTabbedDisplayPage::update()
         tk::attempt([&] { showFlag(chkReportMaxMsgs, r.reportMaxMsgs); });
         tk::attempt([&] { showMaxStoredMessages(r.maxStoredMessages); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbMessageNumberDisplayFormat, pagehelp::clamp(r.messageNumberDisplayFormat, 0, 1));
+            showListIndex(cbMessageNumberDisplayFormat, pagehelp::clamp(r.messageNumberDisplayFormat, 0, 1));
         });
         // The Q7 pager always warns of a low battery.
         tk::attempt([&] {
@@ -228,7 +223,7 @@ void clsTabbedDisplayPage::update()
                 showFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
         });
         tk::attempt(
-            [&] { pagehelp::showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
+            [&] { showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
         tk::attempt([&] { showFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm); });
     });
 }
@@ -237,23 +232,18 @@ void clsTabbedDisplayPage::save()
 {
     record_.visit([&](auto& r) {
         storeFieldText(txtStartup.text(), r.startupText);
-        // A list without a selection keeps the record's code.
-        if (cbLCDDisplayTime.listIndex() >= 0)
-            r.lcdDisplayTime = byteOf(pagehelp::clamp(cbLCDDisplayTime.listIndex(), 0, 2));
-        if (cbLCDContrast.listIndex() >= 0)
-            r.lcdContrast = byteOf(listIndexToContrast(cbLCDContrast.listIndex()));
+        storeListIndex(cbLCDDisplayTime, r.lcdDisplayTime, [](int i) { return pagehelp::clamp(i, 0, 2); });
+        storeListIndex(cbLCDContrast, r.lcdContrast, listIndexToContrast);
         storeFlag(chkMsgPreviewMode, r.msgPreviewMode);
         storeFlag(chkAllTime, r.allTime, Flag::inverted);
         storeFlag(chkDisableMessageStatus, r.disableMessageStatus, Flag::inverted);
         storeFlag(chkTimeStamp, r.timeStamp);
         storeFlag(chkReportMaxMsgs, r.reportMaxMsgs);
-        if (cbMaxStoredMessages.listIndex() >= 0)
-            r.maxStoredMessages = byteOf(listIndexToMaxStoredMessages(cbMaxStoredMessages.listIndex()));
-        if (cbMessageNumberDisplayFormat.listIndex() >= 0)
-            r.messageNumberDisplayFormat = byteOf(pagehelp::clamp(cbMessageNumberDisplayFormat.listIndex(), 0, 1));
+        storeListIndex(cbMaxStoredMessages, r.maxStoredMessages, listIndexToMaxStoredMessages);
+        storeListIndex(cbMessageNumberDisplayFormat, r.messageNumberDisplayFormat,
+                       [](int i) { return pagehelp::clamp(i, 0, 1); });
         storeFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
-        if (cbLowBatteryAlarmTimeout.listIndex() >= 0)
-            r.lowBatteryAlarmTimeout = byteOf(pagehelp::clamp(cbLowBatteryAlarmTimeout.listIndex(), 0, 1));
+        storeListIndex(cbLowBatteryAlarmTimeout, r.lowBatteryAlarmTimeout, [](int i) { return pagehelp::clamp(i, 0, 1); });
         storeFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm);
         r.spareFlagB = 0;
     });

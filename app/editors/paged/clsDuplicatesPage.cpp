@@ -79,9 +79,9 @@ void clsTabbedDuplicatesPage::update()
     record_.visit([&](auto& r) {
         tk::attempt([&] { showFlag(chkEnDuplicateCheck, r.enDuplicateCheck); });
         tk::attempt([&] { showFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon); });
-        tk::attempt([&] { pagehelp::showListIndex(cbDuplicateCheckTone, clampZeroToOne(r.duplicateCheckTone)); });
+        tk::attempt([&] { showListIndex(cbDuplicateCheckTone, clampZeroToOne(r.duplicateCheckTone)); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbDuplicateCheckDetectTime, clampZeroToThree(r.duplicateCheckDetectTime));
+            showListIndex(cbDuplicateCheckDetectTime, clampZeroToThree(r.duplicateCheckDetectTime));
         });
     });
 }
@@ -91,11 +91,8 @@ void clsTabbedDuplicatesPage::save()
     record_.visit([&](auto& r) {
         storeFlag(chkEnDuplicateCheck, r.enDuplicateCheck);
         storeFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon);
-        // A list without a selection keeps the record's code.
-        if (cbDuplicateCheckTone.listIndex() >= 0)
-            r.duplicateCheckTone = static_cast<uint8_t>(clampZeroToOne(cbDuplicateCheckTone.listIndex()));
-        if (cbDuplicateCheckDetectTime.listIndex() >= 0)
-            r.duplicateCheckDetectTime = static_cast<uint8_t>(clampZeroToThree(cbDuplicateCheckDetectTime.listIndex()));
+        storeListIndex(cbDuplicateCheckTone, r.duplicateCheckTone, clampZeroToOne);
+        storeListIndex(cbDuplicateCheckDetectTime, r.duplicateCheckDetectTime, clampZeroToThree);
     });
 }
 

@@ -248,7 +248,7 @@ void clsTabbedGeneralPage::loadcbIncrementcontrol()
         auto& list = ccinc[row];
         fillIncrementList(list);
         // The selection runs the list's click, so the modes follow what the lists show.
-        pagehelp::showListIndex(list, keepModes ? capcodeIncrementModes[static_cast<std::size_t>(row)] : 0);
+        showListIndex(list, keepModes ? capcodeIncrementModes[static_cast<std::size_t>(row)] : 0);
         if (chkEnCapcode[row].value() == 0)
             list.setEnabled(false);
     }
@@ -289,8 +289,8 @@ void clsTabbedGeneralPage::update()
     record_.visit([&](auto& r) {
         tk::attempt([&] { txtSerialNo.setText(trimRight(fieldText(r.serialNo))); });
         tk::attempt([&] { txtFrequency.setText(fieldText(r.frequency)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
+        tk::attempt([&] { showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
+        tk::attempt([&] { showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
     });
     for (int i = 0; i < capcodeRows; ++i)
         showCapcode(i);
@@ -314,11 +314,8 @@ void clsTabbedGeneralPage::save()
         storeFieldText(txtSerialNo.text(), r.serialNo);
         // Unfilled places go in as the zeros the frequency check read.
         storeFieldText(frequencyWithZeros(txtFrequency), r.frequency);
-        // A list without a selection keeps the record's code.
-        if (cbBaud.listIndex() >= 0)
-            r.baud = static_cast<uint8_t>(baudIndexToCode(cbBaud.listIndex()));
-        if (cbPOCSAGPolarity.listIndex() >= 0)
-            r.pocsagPolarity = static_cast<uint8_t>(pagehelp::clamp(cbPOCSAGPolarity.listIndex(), 0, 1));
+        storeListIndex(cbBaud, r.baud, baudIndexToCode);
+        storeListIndex(cbPOCSAGPolarity, r.pocsagPolarity, [](int i) { return pagehelp::clamp(i, 0, 1); });
     });
     for (int i = 0; i < capcodeRows; ++i)
         storeCapcode(i);

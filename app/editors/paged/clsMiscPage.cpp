@@ -169,7 +169,6 @@ void clsTabbedMiscPage::update()
 {
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
-    using pagehelp::showListIndex;
     record_.visit([&](auto& r) {
         // The language goes first: its click sets the date format from the language, which
         // the record's own format then replaces.
@@ -188,21 +187,16 @@ void clsTabbedMiscPage::update()
 
 void clsTabbedMiscPage::save()
 {
-    // A list without a selection keeps the record's code.
-    auto storeIndex = [](const tk::ListControl& list, uint8_t& field) {
-        if (list.listIndex() >= 0)
-            field = static_cast<uint8_t>(list.listIndex());
-    };
     record_.visit([&](auto& r) {
-        storeIndex(cbDateFormat, r.dateFormat);
-        storeIndex(cbMessageOrder, r.messageOrder);
+        storeListIndex(cbDateFormat, r.dateFormat);
+        storeListIndex(cbMessageOrder, r.messageOrder);
         storeFlag(chkProtectMessages, r.protectMessages);
         storeFlag(chkDeleteMessages, r.deleteMessages);
         storeFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted);
         storeFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted);
-        storeIndex(cbNumberOfKeys, r.numberOfKeys);
-        storeIndex(cbSelectLanguage, r.selectLanguage);
-        storeIndex(cbBacklightControl, r.backlightControl);
+        storeListIndex(cbNumberOfKeys, r.numberOfKeys);
+        storeListIndex(cbSelectLanguage, r.selectLanguage);
+        storeListIndex(cbBacklightControl, r.backlightControl);
         storeFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted);
     });
 }

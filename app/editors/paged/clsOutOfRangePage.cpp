@@ -99,9 +99,9 @@ void clsTabbedOutOfRangePage::update()
         tk::attempt([&] { showFlag(chkEnOutOfRange, r.enOutOfRange); });
         tk::attempt([&] { showFlag(chkWarnOutOfRange, r.warnOutOfRange); });
         tk::attempt([&] { showFlag(chkOutOfRangeVibrate, r.outOfRangeVibrate); });
-        tk::attempt([&] { pagehelp::showListIndex(cbShowOutOfRange, negateFlag(r.showOutOfRange)); });
+        tk::attempt([&] { showListIndex(cbShowOutOfRange, negateFlag(r.showOutOfRange)); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbOutOfRangeDetectTime, detectTimeToListIndex(r.outOfRangeDetectTime));
+            showListIndex(cbOutOfRangeDetectTime, detectTimeToListIndex(r.outOfRangeDetectTime));
         });
     });
 }
@@ -112,11 +112,8 @@ void clsTabbedOutOfRangePage::save()
         storeFlag(chkEnOutOfRange, r.enOutOfRange);
         storeFlag(chkWarnOutOfRange, r.warnOutOfRange);
         storeFlag(chkOutOfRangeVibrate, r.outOfRangeVibrate);
-        // A list without a selection keeps the record's code.
-        if (cbShowOutOfRange.listIndex() >= 0)
-            r.showOutOfRange = static_cast<uint8_t>(negateFlag(cbShowOutOfRange.listIndex()));
-        if (cbOutOfRangeDetectTime.listIndex() >= 0)
-            r.outOfRangeDetectTime = static_cast<uint8_t>(listIndexToDetectTime(cbOutOfRangeDetectTime.listIndex()));
+        storeListIndex(cbShowOutOfRange, r.showOutOfRange, negateFlag);
+        storeListIndex(cbOutOfRangeDetectTime, r.outOfRangeDetectTime, listIndexToDetectTime);
     });
 }
 

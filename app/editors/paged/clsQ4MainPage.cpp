@@ -16,13 +16,6 @@ kestrix::Q4Record& record()
     return Q4Globals::record;
 }
 
-// A list position as a record code; no selection keeps the record's byte.
-void storeListIndex(const tk::ListControl& list, uint8_t& code)
-{
-    if (list.listIndex() >= 0)
-        code = static_cast<uint8_t>(list.listIndex());
-}
-
 } // namespace
 
 void clsQ4MainPage::txtCapcodeKeyPress(int& keyAscii)
@@ -101,7 +94,7 @@ void clsQ4MainPage::show()
     tk::attempt([&] { showFlag(f.chkDefaultLowBattery, r.defaultLowBattery); });
     tk::attempt([&] { showFlag(f.chkAntiTheftMode, r.antiTheftMode); });
     tk::attempt([&] { showFlag(f.chktimeBar, r.timeBar, Flag::inverted); });
-    tk::attempt([&] { f.cbAlertMode.setListIndex(r.alertMode); });
+    tk::attempt([&] { showListIndex(f.cbAlertMode, r.alertMode); });
     tk::attempt([&] { f.txtIndividualCapcode.setText(QString::number(r.individualCapcode)); });
     tk::attempt([&] { f.txtGroupCapcode.setText(QString::number(r.groupCapcode)); });
     tk::attempt([&] { f.txtAntiTheftCapcode.setText(QString::number(r.antiTheftCapcode)); });
@@ -109,8 +102,8 @@ void clsQ4MainPage::show()
     tk::attempt([&] { f.txtPagerNo.setText(QString::number(r.pagerNumber)); });
     tk::attempt([&] { f.txtFrequency.setText(byteArrayToString(std::span<const char>(r.frequency))); });
     tk::attempt([&] { txtFrequencyChange(f.txtFrequency.text()); });
-    tk::attempt([&] { f.cbBaud.setListIndex(r.baud); });
-    tk::attempt([&] { f.cbPOCSAGPolarity.setListIndex(r.pocsagPolarity); });
+    tk::attempt([&] { showListIndex(f.cbBaud, r.baud); });
+    tk::attempt([&] { showListIndex(f.cbPOCSAGPolarity, r.pocsagPolarity); });
     tk::attempt([&] { textFieldsLeadingZeros(); });
 }
 

@@ -105,8 +105,8 @@ void clsTabbedRemindersPage::update()
         tk::attempt([&] { showFlag(chkReminderUnread, r.reminderUnread, Flag::inverted); });
         tk::attempt([&] { showFlag(chkEnReminder, r.enReminder); });
         if constexpr (requires { r.remindUserEvery; })
-            tk::attempt([&] { pagehelp::showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
-        tk::attempt([&] { pagehelp::showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
+            tk::attempt([&] { showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
+        tk::attempt([&] { showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
     });
 }
 
@@ -115,13 +115,9 @@ void clsTabbedRemindersPage::save()
     record_.visit([&](auto& r) {
         storeFlag(chkReminderUnread, r.reminderUnread, Flag::inverted);
         storeFlag(chkEnReminder, r.enReminder);
-        // A list without a selection keeps the record's code.
-        if constexpr (requires { r.remindUserEvery; }) {
-            if (cbRemindUserEvery->listIndex() >= 0)
-                r.remindUserEvery = static_cast<uint8_t>(cbRemindUserEvery->listIndex());
-        }
-        if (cbReminderDetectTime.listIndex() >= 0)
-            r.reminderDetectTime = static_cast<uint8_t>(cbReminderDetectTime.listIndex());
+        if constexpr (requires { r.remindUserEvery; })
+            storeListIndex(*cbRemindUserEvery, r.remindUserEvery);
+        storeListIndex(cbReminderDetectTime, r.reminderDetectTime);
     });
 }
 

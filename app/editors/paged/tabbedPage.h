@@ -149,10 +149,6 @@ QString q67(TabbedFamily family, const char* q6Name, const char* q7Name);
 // Adds the items to what the list holds.
 void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
 
-// Selects `index`, or leaves the list without a selection when the list cannot show it, so
-// that a later save cannot store another record's code.
-void showListIndex(tk::ListControl& list, int index);
-
 inline int clamp(int value, int low, int high)
 {
     return value < low ? low : (value > high ? high : value);

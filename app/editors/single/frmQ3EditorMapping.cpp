@@ -40,11 +40,7 @@ std::optional<int32_t> capcodeOf(const QString& text)
 
 void frmQ3Editor::showList(const QString& name, std::uint8_t code)
 {
-    tk::ComboBox& box = list(name);
-    const int position = q3ListPosition(q3List(name), code);
-    // A code the list cannot show leaves it without a selection, so that a
-    // store keeps the record's byte instead of an earlier record's choice.
-    box.setListIndex(position >= 0 && position < box.listCount() ? position : -1);
+    showListIndex(list(name), q3ListPosition(q3List(name), code));
 }
 
 void frmQ3Editor::showBand(std::uint8_t band)
@@ -171,9 +167,8 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeFlag(box, byte, Flag::inverted); };
     auto store = [this, &r](const char* name) {
         const Q3ListSpec& spec = q3List(QString::fromLatin1(name));
-        // No selection keeps the record's byte.
-        if (const auto code = q3ListCode(spec, list(QString::fromLatin1(name)).listIndex()))
-            spec.field(r) = *code;
+        storeListIndex(list(QString::fromLatin1(name)), spec.field(r),
+                       [&spec](int position) { return q3ListCode(spec, position); });
     };
 
     flag(chkUrgentCall, r.urgentCall);
