@@ -30,7 +30,7 @@ public:
     {
         record_.visit([&](auto& r) { tk::attempt([&] { chkAllTime.setValue(r.allTime); }); });
     }
-    void save() override {}
+    void save(TabbedRecord) override {}
     void dump() override {}
 
     tk::CheckBox chkAllTime;

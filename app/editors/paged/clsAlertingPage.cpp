@@ -261,10 +261,10 @@ void clsTabbedAlertingPage::update()
     });
 }
 
-void clsTabbedAlertingPage::save()
+void clsTabbedAlertingPage::save(TabbedRecord into)
 {
     using pagehelp::clamp;
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         // A list without a selection keeps the record's code.
         storeListIndex(cbUserSelectTone, r.userSelectTone, [](int i) { return clamp(i, 0, 2); });
         storeListIndex(cbVibrateAlertPattern, r.vibrateAlertPattern, listIndexToVibratePattern);

@@ -228,9 +228,9 @@ void clsTabbedDisplayPage::update()
     });
 }
 
-void clsTabbedDisplayPage::save()
+void clsTabbedDisplayPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFieldText(txtStartup.text(), r.startupText);
         storeListIndex(cbLCDDisplayTime, r.lcdDisplayTime, [](int i) { return pagehelp::clamp(i, 0, 2); });
         storeListIndex(cbLCDContrast, r.lcdContrast, listIndexToContrast);

@@ -86,9 +86,9 @@ void clsTabbedDuplicatesPage::update()
     });
 }
 
-void clsTabbedDuplicatesPage::save()
+void clsTabbedDuplicatesPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkEnDuplicateCheck, r.enDuplicateCheck);
         storeFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon);
         storeListIndex(cbDuplicateCheckTone, r.duplicateCheckTone, clampZeroToOne);

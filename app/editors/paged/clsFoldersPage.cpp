@@ -111,9 +111,9 @@ void clsTabbedFoldersPage::update()
     });
 }
 
-void clsTabbedFoldersPage::save()
+void clsTabbedFoldersPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         for (int i = 0; i < folderCount; ++i) {
             kestrix::FolderEntry& folder = r.folders[i];
             storeListIndex(cbFolderAlertCombo[i], folder.alert, [](int alert) { return pagehelp::clamp(alert, 0, 2); });

@@ -308,9 +308,9 @@ void clsTabbedGeneralPage::showCapcode(int row)
     tk::attempt([&] { lblFrame[row].setCaption(QString::number(entry.capcode % 8)); });
 }
 
-void clsTabbedGeneralPage::save()
+void clsTabbedGeneralPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFieldText(txtSerialNo.text(), r.serialNo);
         // Unfilled places go in as the zeros the frequency check read.
         storeFieldText(frequencyWithZeros(txtFrequency), r.frequency);
@@ -318,12 +318,12 @@ void clsTabbedGeneralPage::save()
         storeListIndex(cbPOCSAGPolarity, r.pocsagPolarity, [](int i) { return pagehelp::clamp(i, 0, 1); });
     });
     for (int i = 0; i < capcodeRows; ++i)
-        storeCapcode(i);
+        storeCapcode(i, into);
 }
 
-void clsTabbedGeneralPage::storeCapcode(int row)
+void clsTabbedGeneralPage::storeCapcode(int row, TabbedRecord into)
 {
-    kestrix::CapcodeEntry& entry = record_.capcode(row);
+    kestrix::CapcodeEntry& entry = into.capcode(row);
     entry.capcode = toInt32(capcodeNumber(txtCapcode[row].text()));
     storeFlag(chkEnCapcode[row], entry.enabled);
     storeFlag(chkCapcodeIsPrivate[row], entry.isPrivate);
@@ -335,7 +335,7 @@ void clsTabbedGeneralPage::incrementCapcode(int row, int step)
     const QString previous = box.text();
     box.setText(wholeNumberText(capcodeNumber(previous) + step));
     if (isCapcodeInRange(boxNumber(box.text())))
-        storeCapcode(row);
+        storeCapcode(row, record_);
     else
         showCapcodeRangeMessage(row, previous);
 }

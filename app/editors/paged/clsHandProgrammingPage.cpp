@@ -87,9 +87,9 @@ void clsTabbedHandProgrammingPage::update()
     });
 }
 
-void clsTabbedHandProgrammingPage::save()
+void clsTabbedHandProgrammingPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkEnableHandProgramming, r.handProgrammingDisabled, Flag::inverted);
         storeFlag(chkEnUserPgm, r.enUserPgm);
         storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);

@@ -77,9 +77,9 @@ void clsTabbedHiddenPage::update()
     });
 }
 
-void clsTabbedHiddenPage::save()
+void clsTabbedHiddenPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeListIndex(cbLCDPhase, r.lcdPhase, convertLcdPhase);
         // The label only ever holds a byte or the window's "15".
         r.bsSetting = static_cast<uint8_t>(std::clamp(roundHalfEven(valText(lblBSSetting.caption())), 0.0, 255.0));

@@ -185,9 +185,9 @@ void clsTabbedMiscPage::update()
     });
 }
 
-void clsTabbedMiscPage::save()
+void clsTabbedMiscPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeListIndex(cbDateFormat, r.dateFormat);
         storeListIndex(cbMessageOrder, r.messageOrder);
         storeFlag(chkProtectMessages, r.protectMessages);

@@ -100,10 +100,10 @@ void clsTabbedNamesPage::update()
     });
 }
 
-void clsTabbedNamesPage::save()
+void clsTabbedNamesPage::save(TabbedRecord into)
 {
     // Capcodes 5 and 6 have no box: their names pass through.
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkNamesEnableTextDisplay, r.enableTextDisplay);
         for (int i = 0; i < nameCount; ++i)
             storeFieldText(txtCapCodeName[i].text(), r.capcodes[i].name);

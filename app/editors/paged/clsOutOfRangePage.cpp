@@ -106,9 +106,9 @@ void clsTabbedOutOfRangePage::update()
     });
 }
 
-void clsTabbedOutOfRangePage::save()
+void clsTabbedOutOfRangePage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkEnOutOfRange, r.enOutOfRange);
         storeFlag(chkWarnOutOfRange, r.warnOutOfRange);
         storeFlag(chkOutOfRangeVibrate, r.outOfRangeVibrate);

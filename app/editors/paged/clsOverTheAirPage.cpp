@@ -108,9 +108,9 @@ void clsTabbedOverTheAirPage::update()
     });
 }
 
-void clsTabbedOverTheAirPage::save()
+void clsTabbedOverTheAirPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkOTAEnSetTime, r.otaEnSetTime);
         storeFlag(chkOTAEnTurnOff, r.otaEnTurnOff);
         storeFlag(chkOTAEnMsgDelete, r.otaEnMsgDelete);

@@ -110,9 +110,9 @@ void clsTabbedRemindersPage::update()
     });
 }
 
-void clsTabbedRemindersPage::save()
+void clsTabbedRemindersPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFlag(chkReminderUnread, r.reminderUnread, Flag::inverted);
         storeFlag(chkEnReminder, r.enReminder);
         if constexpr (requires { r.remindUserEvery; })

@@ -170,10 +170,10 @@ void clsTabbedTonesPage::update()
     }
 }
 
-void clsTabbedTonesPage::save()
+void clsTabbedTonesPage::save(TabbedRecord into)
 {
     for (int i = 0; i < capcodeColumns; ++i) {
-        kestrix::CapcodeEntry& entry = record_.capcode(i);
+        kestrix::CapcodeEntry& entry = into.capcode(i);
         for (int f = 0; f < toneFunctions; ++f)
             storeListIndex(priorityList(f, i), entry.tonePriority[f],
                            [](int index) { return identityMap(static_cast<int16_t>(index)); });

@@ -2,8 +2,8 @@
 // driven by the window in pageOrder.
 //
 // A page builds its tab's controls when it is created (the design), then gets
-// load (fill its lists), update (record to controls), save (controls to record)
-// and dump (its report lines, from the record alone). Adding a page is one
+// load (fill its lists), update (record to controls), save (controls into a
+// record the window hands it) and dump (its report lines, from the record alone). Adding a page is one
 // class and one line in tabbedPageRegistry() (tabbedPages.cpp).
 #pragma once
 
@@ -64,8 +64,9 @@ public:
     virtual void load(frmPagerTabbed& form) = 0;
     // Record to the tab's controls.
     virtual void update() = 0;
-    // The tab's controls to the record.
-    virtual void save() = 0;
+    // The tab's controls into `into`, a copy of the record that the window adopts once
+    // every page saved, so that a page that fails leaves the record as it was.
+    virtual void save(TabbedRecord into) = 0;
     // Prints the tab's report lines on tk::printer(), from the record only: printing in
     // the simple view dumps pages that never ran load.
     virtual void dump() = 0;
