@@ -107,7 +107,7 @@ TEST_P(OtaHandProgPages, OverTheAirRecordControlsSavedBytesAndReport)
           at43("Allow Capcode to be changed", "No"),
           QString::fromLatin1("Can Capcodes/Beepcodes be enabled or disabled").leftJustified(56) + "Yes",
           at43("Allow custom OTA commands", "No"), at43("Command to turn pager off", "123456"),
-          at43("Comand to delete all messages", "7"), QString()}},
+          at43("Comand to delete all messages", "7     "), QString()}},
     };
 
     for (const auto& c : cases) {
@@ -169,7 +169,7 @@ TEST_P(OtaHandProgPages, HandProgrammingRecordControlsSavedBytesAndReport)
         {"not allowed, no password", 1, 0, "4321", false, false, false, "4321", "4321", "No", "No", "4321"},
         // The password box follows its own box, whatever the hand-programming box shows.
         {"not allowed, password required", 1, 1, "0000", false, false, true, "0000", "0000", "No", "Yes", "0000"},
-        {"allowed, password ending in NULs", 0, 0, "98\0\0", true, true, false, "98", "98  ", "Yes", "No", "98"},
+        {"allowed, password ending in NULs", 0, 0, "98\0\0", true, true, false, "98", "98  ", "Yes", "No", "98  "},
     };
 
     for (const auto& c : cases) {

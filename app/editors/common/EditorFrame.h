@@ -96,7 +96,7 @@ private:
     }
 };
 
-// A serial-number field without its trailing blanks.
+// A serial-number field as its box shows it (fieldText), without its trailing blanks.
 QString serialNumberText(std::span<const char> serialNo);
 
 class EditorFrame : public tk::Form {
