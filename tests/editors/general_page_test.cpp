@@ -69,6 +69,8 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
          serialSaved("A123456789"), {"Serial #       0 "}},
         {"serial ending in NULs", serial("98765\0\0\0\0\0"), serialShown("98765"), serialSaved("98765     "),
          {"Serial #       98765 "}},
+        {"serial with a NUL inside", serial("12\0" "34\0\0\0\0\0"), serialShown("12 34"), serialSaved("12 34     "),
+         {}},
         {"frequency and band",
          [](TabbedRecord r) { r.visit([](auto& x) { std::memcpy(x.frequency, "148.3375", 8); }); },
          [](clsTabbedGeneralPage& g) {
@@ -77,6 +79,11 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
          },
          [](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.frequency); }), "148.3375"); },
          {"Frequency      148.3375 "}},
+        {"frequency with unfilled places",
+         [](TabbedRecord r) { r.visit([](auto& x) { std::memcpy(x.frequency, "148.33  ", 8); }); },
+         [](clsTabbedGeneralPage& g) { EXPECT_EQ(g.txtFrequency.text(), "148.33__"); },
+         [](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.frequency); }), "148.3300"); },
+         {"Frequency      148.33 "}},
         {"capcode row 5 enabled, not private",
          [](TabbedRecord r) {
              r.capcode(4).capcode = 1234567;

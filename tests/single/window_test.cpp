@@ -43,17 +43,20 @@ TEST_P(Views, SimpleViewShowsFourRowsAndStoresOnlyItsFields)
     c.txtStartup.setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     ASSERT_TRUE(w->collectViewIntoRecord());
     EXPECT_EQ(fieldBytes(r.startupText), std::string("ABCDEFGHIJKLMN"));
-    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 1);
+    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 5) << "a row left as shown keeps its byte";
     c.txtStartup.setText(QStringLiteral("ABC"));
     c.chkEnCapcode[3].setValue(1);
     ASSERT_TRUE(w->collectViewIntoRecord());
     EXPECT_EQ(fieldBytes(r.startupText), std::string("ABC           "));
     EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 3), 0);
+    c.chkEnCapcode[2].setValue(1);
+    c.chkEnCapcode[2].setValue(0);
+    ASSERT_TRUE(w->collectViewIntoRecord());
+    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 5);
 
     // Everything else kept its bytes.
     Q3Record expected = before;
     std::memcpy(expected.startupText, r.startupText, sizeof r.startupText);
-    kestrix::q3CapcodeDisabled(expected, 2) = 1;
     kestrix::q3CapcodeDisabled(expected, 3) = 0;
     EXPECT_TRUE(expected == r);
 }
@@ -226,6 +229,22 @@ TEST_P(ReducedForm, HiddenOptionsAreClearedBeforeTheRecordIsShown)
     EXPECT_FALSE(w->txtStartup.enabled());
     EXPECT_FALSE(w->list(QStringLiteral("cbToneType")).enabled());
     EXPECT_TRUE(w->chkTimeStamp.enabled());
+}
+
+// The password is checked only where the user can reach it: the reduced window hides its
+// Hand Program tab unless the switch "hidden" shows it.
+TEST_P(ReducedForm, ShortPasswordIsRefusedOnlyWhileItsTabShows)
+{
+    selectedPagerTypeIndex = 4;
+    clsArgv::setCommandLine(GetParam() ? "/hidden" : "");
+    auto w = open(Q3Variant::Q3R, false);
+    setField(Q3Globals::record.userPgmPassword, "12  ");
+    enterAdvancedPassword(*w);
+    EXPECT_TRUE(w->txtUserPgmPassword.enabled());
+    tk::testing::FileDialogs dialogs;  // cancels
+    w->btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), GetParam() ? QStringList{QStringLiteral("Password MUST be 4 digits")} : QStringList{});
+    EXPECT_EQ(dialogs.requests().size(), GetParam() ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Q3R, ReducedForm, ::testing::Bool(),

@@ -519,7 +519,10 @@ void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
     stringToByteArray(text, std::span<char>(into.startupText));
     for (std::size_t i = 0; i < 4; ++i) {
-        kestrix::q3CapcodeDisabled(into, i) = capcodeEnables[i] != 0 ? 0 : 1;
+        // A row left as it was shown keeps its byte, also one shown as disabled (5).
+        const bool enabled = capcodeEnables[i] != 0;
+        if (enabled != (kestrix::q3CapcodeDisabled(into, i) == 0))
+            kestrix::q3CapcodeDisabled(into, i) = enabled ? 0 : 1;
         kestrix::q3Capcode(into, i) = capcodeValues[i];
     }
 }
@@ -890,6 +893,14 @@ bool frmQ3Editor::validateView()
                           }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
+    // The password only where the user can reach it (the reduced Q3R window hides its tab).
+    if (SSTab1.tabVisible(tabHandProgram)) {
+        checks.push_back({&txtUserPgmPassword, [this](bool& cancel) {
+                              checkPassword(txtUserPgmPassword, cancel);
+                              if (cancel)
+                                  SSTab1.setTab(tabHandProgram);
+                          }});
+    }
     return runViewChecks(std::move(checks), activeControl());
 }
 
