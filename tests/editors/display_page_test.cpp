@@ -29,7 +29,7 @@ public:
         cbDateFormat.addItem(QStringLiteral("MM/DD/YY"));
     }
     void update() override {}
-    void save() override {}
+    void save(TabbedRecord) override {}
     void dump() override {}
 
     tk::ComboBox cbDateFormat;

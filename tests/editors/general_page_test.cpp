@@ -77,6 +77,11 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
          },
          [](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.frequency); }), "148.3375"); },
          {"Frequency      148.3375 "}},
+        {"frequency with unfilled places",
+         [](TabbedRecord r) { r.visit([](auto& x) { std::memcpy(x.frequency, "148.33  ", 8); }); },
+         [](clsTabbedGeneralPage& g) { EXPECT_EQ(g.txtFrequency.text(), "148.33__"); },
+         [](TabbedRecord r) { EXPECT_EQ(r.visit([](auto& x) { return fieldOf(x.frequency); }), "148.3300"); },
+         {"Frequency      148.33 "}},
         {"capcode row 5 enabled, not private",
          [](TabbedRecord r) {
              r.capcode(4).capcode = 1234567;

@@ -30,7 +30,7 @@ public:
     {
         record_.visit([&](auto& r) { tk::attempt([&] { chkAllTime.setValue(r.allTime); }); });
     }
-    void save() override {}
+    void save(TabbedRecord) override {}
     void dump() override {}
 
     tk::CheckBox chkAllTime;
@@ -99,11 +99,11 @@ TEST_P(MiscPage, RecordControlsSavedBytesAndReport)
     const auto backlight = [](auto& r) { return int(r.backlightControl); };
 
     const Case cases[] = {
-        {"date format 2 shows YY/MM/DD and prints DD/MM/YY",
+        {"date format 2 shows and prints YY/MM/DD",
          fields([](auto& r) { r.dateFormat = 2; }),
          shows(&P::cbDateFormat, "YY/MM/DD"),
          savedByte(dateFormat, 2),
-         {QStringLiteral("Date Format                               DD/MM/YY")}},
+         {QStringLiteral("Date Format                               YY/MM/DD")}},
         {"date format 1",
          fields([](auto& r) { r.dateFormat = 1; }),
          shows(&P::cbDateFormat, "MM/DD/YY"),
@@ -189,18 +189,18 @@ TEST_P(MiscPage, RecordControlsSavedBytesAndReport)
          shows(&P::cbNumberOfKeys, ""),
          savedByte(keys, 4),
          {reportLine("Number of keys", 2, "4 Keys")}},
-        {"language 5 sets the date format from the language",
+        {"language 5 keeps the record's date format",
          fields([](auto& r) {
              r.selectLanguage = 5;
              r.dateFormat = 1;
          }),
          [](P& p) {
              EXPECT_EQ(p.cbSelectLanguage.text(), "German");
-             EXPECT_EQ(p.cbDateFormat.text(), "DD/MM/YY");
+             EXPECT_EQ(p.cbDateFormat.text(), "MM/DD/YY");
          },
          [language, dateFormat](TabbedRecord r) {
              EXPECT_EQ(r.visit(language), 5);
-             EXPECT_EQ(r.visit(dateFormat), 0);
+             EXPECT_EQ(r.visit(dateFormat), 1);
          },
          {reportLine("Selected Language", 2, "German"), reportLine("Date Format", 3, "MM/DD/YY")}},
         {"language 7",
@@ -231,30 +231,40 @@ TEST_P(MiscPage, RecordControlsSavedBytesAndReport)
     checkPageCases<clsTabbedMiscPage>(cases, [&] { return openFullView(); }, misc);
 }
 
-// The first record shown selects the language, whose handler then chooses the date format.
-TEST_P(MiscPage, FirstRecordShownTakesTheDateFormatOfItsLanguage)
+// Showing a record selects its language first, so the language's click cannot replace the
+// record's date format: every record shown, the first included, and also while the Display
+// tab's remove-time box disables the list, saves the date format it holds.
+TEST_P(MiscPage, ShownRecordsKeepTheirDateFormatWhateverTheirLanguage)
 {
     const struct {
         int language;
         int dateFormat;
+        int removeTime;  // the stand-in Display tab ticks its remove-time box for 1
         const char* shown;
-        int saved;
-    } cases[] = {{0, 0, "MM/DD/YY", 1}, {0, 2, "MM/DD/YY", 1}, {3, 2, "DD/MM/YY", 0}, {7, 1, "DD/MM/YY", 0}};
+    } cases[] = {{0, 0, 0, "DD/MM/YY"}, {0, 2, 0, "YY/MM/DD"}, {3, 1, 0, "MM/DD/YY"},
+                 {7, 2, 0, "YY/MM/DD"}, {0, 0, 1, "DD/MM/YY"}, {4, 1, 1, "MM/DD/YY"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.language * 10 + c.dateFormat);
         Window w = open();
-        w.record().visit([&](auto& r) {
-            r.selectLanguage = uint8_t(c.language);
-            r.dateFormat = uint8_t(c.dateFormat);
-        });
+        auto set = [&](TabbedRecord rec, int language) {
+            rec.visit([&](auto& r) {
+                r.selectLanguage = uint8_t(language);
+                r.dateFormat = uint8_t(c.dateFormat);
+                r.allTime = uint8_t(c.removeTime);
+            });
+        };
+        set(w.record(), c.language);
         enterAdvancedPassword(w.v());
         EXPECT_EQ(misc(w).cbDateFormat.text(), c.shown);
+        EXPECT_EQ(misc(w).cbDateFormat.enabled(), c.removeTime == 0);
         w.v().collectRecord();
-        EXPECT_EQ(w.record().visit([](auto& r) { return int(r.dateFormat); }), c.saved);
-        // Shown again with the same language, the stored format stays.
-        w.record().visit([&](auto& r) { r.dateFormat = uint8_t(c.dateFormat); });
+        EXPECT_EQ(w.record().visit([](auto& r) { return int(r.dateFormat); }), c.dateFormat);
+        // Shown again with another language, the stored format stays as well.
+        set(w.record(), (c.language + 1) % 8);
         w.v().showRecord();
-        EXPECT_EQ(misc(w).cbDateFormat.listIndex(), c.dateFormat);
+        EXPECT_EQ(misc(w).cbDateFormat.text(), c.shown);
+        w.v().collectRecord();
+        EXPECT_EQ(w.record().visit([](auto& r) { return int(r.dateFormat); }), c.dateFormat);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <kestrix/records.h>
 
+#include <functional>
+
 using namespace frametest;
 using tk::testing::CapturedPrinter;
 
@@ -87,17 +89,57 @@ TEST_F(Q4Test, RecordToViewMapsEveryField)
     EXPECT_EQ(w.txtPagerNo.text(), "7");
     EXPECT_EQ(w.chktimeBar.value(), 0);
 
-    // Codes a control cannot show leave it as it was; the rest still shows.
+    // Codes a control cannot show leave it without a value; the rest still shows.
     r.alertMode = 9;
     r.baud = 5;
-    r.timeBar = 3; // inverted 2: not a check-box value
+    r.timeBar = 3; // inverted 2: greyed
     r.pagerNumber = 450;
     w.pageUpdate();
-    EXPECT_EQ(w.cbAlertMode.text(), "Flashing, Vibrate & Audible");
-    EXPECT_EQ(w.cbBaud.text(), "1200bps");
-    EXPECT_EQ(w.chktimeBar.value(), 0);
+    EXPECT_EQ(w.cbAlertMode.listIndex(), -1);
+    EXPECT_EQ(w.cbBaud.listIndex(), -1);
+    EXPECT_EQ(w.chktimeBar.value(), 2);
     EXPECT_EQ(w.txtPagerNo.text(), "450");
     EXPECT_EQ(boxes.count(), 0);
+}
+
+// Alert modes 5 to 7 (the image keeps three bits), list codes and flag bytes that no control
+// can show, shown after a record the controls could show: every one is stored back as the
+// record holds it, never as the earlier record's choice.
+TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
+{
+    frmPagerQ4 w;
+    auto& r = Q4Globals::record;
+    struct Case {
+        const char* what;
+        uint8_t kestrix::Q4Record::* field;
+        uint8_t code;
+        std::function<bool()> showsNoValue;
+    };
+    auto noSelection = [](const tk::ListControl& l) { return [&l] { return l.listIndex() == -1; }; };
+    auto noValue = [](const tk::CheckBox& b) { return [&b] { return !b.hasValue(); }; };
+    auto greyed = [](const tk::CheckBox& b) { return [&b] { return b.hasValue() && b.value() == 2; }; };
+    const Case cases[] = {
+        {"alert mode 5", &kestrix::Q4Record::alertMode, 5, noSelection(w.cbAlertMode)},
+        {"alert mode 6", &kestrix::Q4Record::alertMode, 6, noSelection(w.cbAlertMode)},
+        {"alert mode 7", &kestrix::Q4Record::alertMode, 7, noSelection(w.cbAlertMode)},
+        {"baud 2", &kestrix::Q4Record::baud, 2, noSelection(w.cbBaud)},
+        {"polarity 3", &kestrix::Q4Record::pocsagPolarity, 3, noSelection(w.cbPOCSAGPolarity)},
+        {"low battery 2", &kestrix::Q4Record::defaultLowBattery, 2, greyed(w.chkDefaultLowBattery)},
+        {"out of range mode 255", &kestrix::Q4Record::antiTheftMode, 255, noValue(w.chkAntiTheftMode)},
+        {"time bar 2 (inverted 3)", &kestrix::Q4Record::timeBar, 2, noValue(w.chktimeBar)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r = defaultQ4();
+        w.pageUpdate();
+        r.*c.field = c.code;
+        w.pageUpdate();
+        EXPECT_TRUE(c.showsNoValue());
+        r = defaultQ4();
+        r.*c.field = c.code;
+        ASSERT_TRUE(w.collectViewIntoRecord());
+        EXPECT_EQ(r.*c.field, c.code);
+    }
 }
 
 TEST_F(Q4Test, ViewToRecordMapsEveryFieldAndKeepsTheRest)

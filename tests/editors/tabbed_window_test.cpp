@@ -86,7 +86,7 @@ public:
                 list->addItem(QString::number(i));
     }
     void update() override { note(std::string("update ") + pageName(Id)); }
-    void save() override { note(std::string("save ") + pageName(Id)); }
+    void save(TabbedRecord) override { note(std::string("save ") + pageName(Id)); }
     void dump() override
     {
         note(std::string("dump ") + pageName(Id));
@@ -151,10 +151,10 @@ public:
         note("update General");
         clsTabbedGeneralPage::update();
     }
-    void save() override
+    void save(TabbedRecord into) override
     {
         note("save General");
-        clsTabbedGeneralPage::save();
+        clsTabbedGeneralPage::save(into);
     }
     void dump() override
     {
@@ -179,6 +179,21 @@ const PageRegistration recordingPages[] = {
     {PageId::General, &createPage<RecordingGeneralPage>},
 };
 
+// A tab whose save fails after the General page has saved.
+class FailingNamesPage : public clsTabbedPage {
+public:
+    explicit FailingNamesPage(const PageContext&) {}
+    void load(frmPagerTabbed&) override {}
+    void update() override {}
+    void save(TabbedRecord) override { throw tk::Error(tk::err::invalidPropertyValue, QStringLiteral("failed")); }
+    void dump() override {}
+};
+
+const PageRegistration failingPages[] = {
+    {PageId::General, &createPage<clsTabbedGeneralPage>},
+    {PageId::Names, &createPage<FailingNamesPage>},
+};
+
 // The log entries of one operation, in the order they ran.
 std::vector<std::string> entriesOf(const std::string& operation)
 {
@@ -195,6 +210,12 @@ std::vector<std::string> pageOrderEntries(const std::string& operation)
     for (PageId id : pageOrder)
         out.push_back(operation + " " + pageName(id));
     return out;
+}
+
+std::vector<std::byte> recordBytesOf(const Window& w)
+{
+    const auto* data = static_cast<const std::byte*>(w.record().data());
+    return {data, data + w.record().length()};
 }
 
 class TabbedWindow : public TabbedFamilyTest {
@@ -278,12 +299,30 @@ TEST_P(TabbedWindow, SimpleViewStoresEnablesStartupTextAndCapcodesOnly)
         v.collectRecord();
         const std::string stored = rec.visit([](auto& r) { return std::string(r.startupText, 12); });
         EXPECT_EQ(stored, t.stored) << t.typed;
-        EXPECT_EQ(rec.capcode(1).enabled, 0);
+        EXPECT_EQ(rec.capcode(1).enabled, 2) << "a row left as shown keeps its byte";
         EXPECT_EQ(rec.capcode(2).enabled, 1);
         EXPECT_EQ(rec.capcode(2).capcode, 4321);
         // No other field is touched in the simple view.
         EXPECT_EQ(rec.visit([](auto& r) { return int(r.baud); }), 1);
     }
+    v.simpleCapcodeControl1.chkEnCapcode[1].setValue(1);
+    v.collectRecord();
+    EXPECT_EQ(rec.capcode(1).enabled, 1);
+}
+
+// The view goes into a copy of the record: a page that fails half-way leaves the record
+// as it was, although the pages before it have saved.
+TEST_P(TabbedWindow, APageThatFailsLeavesTheRecordAsItWas)
+{
+    Window w = openWindow(GetParam(), failingPages);
+    enterAdvancedPassword(w.v());
+    w.general().txtCapcode[0].setText(QStringLiteral("4711"));
+    w.general().txtSerialNo.setText(QStringLiteral("987"));
+    const std::vector<std::byte> before(recordBytesOf(w));
+    EXPECT_THROW(w.frame->collectViewIntoRecord(), tk::Error);
+    EXPECT_EQ(recordBytesOf(w), before);
+    EXPECT_THROW(w.v().collectRecord(), tk::Error);
+    EXPECT_EQ(recordBytesOf(w), before);
 }
 
 TEST_P(TabbedWindow, PagesRunInPageOrder)

@@ -83,11 +83,26 @@ void expectUntouchedBytes(const Q3Record& r)
 
 } // namespace
 
+// Flags show 0 as ticked (allTime 1), a byte with the greyed state's value (3; allTime 2) as
+// greyed, and any other byte as a greyed box without a value; stored back unclicked, every
+// byte comes back as it was.
 TEST_P(Mapping, FlagsShowZeroAsTickedExceptAllTimeAndStoreBack)
 {
     auto w = open(GetParam());
-    for (const std::uint8_t pattern : {std::uint8_t{1}, std::uint8_t{0}, std::uint8_t{2}}) {
-        SCOPED_TRACE(pattern);
+    struct Shown {
+        int value;
+        bool hasValue;
+    };
+    auto shown = [](std::uint8_t byte, bool inverted) {
+        const int v = inverted ? byte ^ 1 : byte;
+        return v <= 2 ? Shown{v, true} : Shown{2, false};
+    };
+    auto expectShown = [](const tk::CheckBox& b, Shown s, const std::string& what) {
+        EXPECT_EQ(b.value(), s.value) << what;
+        EXPECT_EQ(b.hasValue(), s.hasValue) << what;
+    };
+    for (const std::uint8_t pattern : {1, 0, 2, 3, 255}) {
+        SCOPED_TRACE(int(pattern));
         Q3Record& r = Q3Globals::record;
         for (const FlagField& f : flagFields)
             r.*f.field = pattern;
@@ -100,31 +115,46 @@ TEST_P(Mapping, FlagsShowZeroAsTickedExceptAllTimeAndStoreBack)
         markUntouchedBytes(r);
         w->showRecord();
 
-        const int ticked = pattern == 0 ? 1 : 0;
         for (const FlagField& f : flagFields) {
             if (GetParam() == Q3Variant::Q3R && std::strcmp(f.box, "chkToneOnlyPager") == 0)
                 continue; // the Q3R window ticks it in its reduced form only; not this one
-            EXPECT_EQ(box(*w, QString::fromLatin1(f.box)).value(), ticked) << f.box;
+            expectShown(box(*w, QString::fromLatin1(f.box)), shown(pattern, true), f.box);
         }
         for (int g = 0; g < 4; ++g) {
-            EXPECT_EQ(w->chkEnCapcode[g].value(), ticked) << g;
-            EXPECT_EQ(w->chkAlertReset[g].value(), ticked) << g;
+            expectShown(w->chkEnCapcode[g], shown(pattern, true), "chkEnCapcode");
+            expectShown(w->chkAlertReset[g], shown(pattern, true), "chkAlertReset");
         }
-        EXPECT_EQ(w->chkAllTime.value(), pattern != 0 ? 1 : 0);
-        EXPECT_EQ(w->chkErrorDeduction.value(), ticked);
+        expectShown(w->chkAllTime, shown(pattern, false), "chkAllTime");
+        expectShown(w->chkErrorDeduction, shown(pattern, true), "chkErrorDeduction");
 
         ASSERT_TRUE(w->collectViewIntoRecord());
-        const std::uint8_t stored = pattern == 0 ? 0 : 1;
         for (const FlagField& f : flagFields)
-            EXPECT_EQ(r.*f.field, stored) << f.box;
+            EXPECT_EQ(r.*f.field, pattern) << f.box;
         for (std::size_t g = 0; g < 4; ++g) {
-            EXPECT_EQ(kestrix::q3CapcodeDisabled(r, g), stored) << g;
-            EXPECT_EQ(kestrix::q3AlertReset(r, g), stored) << g;
+            EXPECT_EQ(kestrix::q3CapcodeDisabled(r, g), pattern) << g;
+            EXPECT_EQ(kestrix::q3AlertReset(r, g), pattern) << g;
         }
-        EXPECT_EQ(r.allTime, pattern != 0 ? 1 : 0);
+        EXPECT_EQ(r.allTime, pattern);
         EXPECT_EQ(r.errorDeduction, 0) << "the box is not read";
         expectUntouchedBytes(r);
     }
+}
+
+// A flag box the user clicks stores what it shows, also after it showed no value.
+TEST_P(Mapping, AClickedFlagBoxStoresItsState)
+{
+    auto w = open(GetParam());
+    ASSERT_TRUE(tk::testing::showAndActivate(*w));
+    Q3Record& r = Q3Globals::record;
+    r.lowBattery = 200;
+    r.allTime = 7;
+    w->showRecord();
+    w->SSTab1.setTab(1);
+    tk::testing::clickOn(w->chkLowBattery);
+    tk::testing::clickOn(w->chkAllTime);
+    ASSERT_TRUE(w->collectViewIntoRecord());
+    EXPECT_EQ(r.lowBattery, 0);
+    EXPECT_EQ(r.allTime, 1);
 }
 
 TEST_P(Mapping, ListCodesShowAsPositionsAndUnshowableCodesKeepTheRecordByte)

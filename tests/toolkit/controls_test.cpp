@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -103,7 +104,7 @@ TEST(ListControls, ImpossibleValuesAreErrorsThatKeepTheValue)
     const Case cases[] = {
         {"list index past the end", [&] { w.cbBaud.setListIndex(3); }, tk::err::invalidPropertyValue},
         {"list index below -1", [&] { w.cbBaud.setListIndex(-2); }, tk::err::invalidPropertyValue},
-        {"check value 2", [&] { w.chkKeep.setValue(2); }, tk::err::invalidPropertyValue},
+        {"check value 3", [&] { w.chkKeep.setValue(3); }, tk::err::invalidPropertyValue},
         {"check value -1", [&] { w.chkKeep.setValue(-1); }, tk::err::invalidPropertyValue},
         {"item data of a missing item", [&] { (void)w.cbBaud.itemData(5); }, tk::err::invalidArrayIndex},
         {"remove a missing item", [&] { w.cbBaud.removeItem(3); }, tk::err::invalidCall},
@@ -125,6 +126,54 @@ TEST(ListControls, ImpossibleValuesAreErrorsThatKeepTheValue)
     EXPECT_TRUE(tk::attempt([&] { w.chkKeep.setValue(0); }));
     EXPECT_EQ(w.cbBaud.listIndex(), 1);
     EXPECT_EQ(w.chkKeep.value(), 0);
+}
+
+// Check boxes take 0, 1 and 2 (greyed) and give back what they were given until the user
+// clicks; a setting no state can show leaves the box greyed without a value of its own.
+TEST(CheckBoxes, ThreeStatesAndNoValueUntilTheUserClicks)
+{
+    ListWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    auto* box = static_cast<QCheckBox*>(w.chkKeep.widget());
+
+    w.chkKeep.setValue(2);
+    EXPECT_EQ(w.chkKeep.value(), 2);
+    EXPECT_TRUE(w.chkKeep.ticked());
+    EXPECT_TRUE(w.chkKeep.hasValue());
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    w.chkKeep.setValue(2);
+    EXPECT_EQ(w.clicks, QStringList({"chk:2"}));
+
+    struct Click {
+        std::function<void()> before;
+        int value;  // after the user's click
+    };
+    const Click clicks[] = {
+        {[&] { w.chkKeep.setValue(2); }, 1},
+        {[&] { w.chkKeep.setValue(1); }, 0},
+        {[&] { w.chkKeep.setValue(0); }, 1},
+        {[&] { w.chkKeep.setNoValue(); }, 1},
+    };
+    for (const Click& c : clicks) {
+        c.before();
+        tk::testing::clickOn(w.chkKeep);
+        EXPECT_EQ(w.chkKeep.value(), c.value);
+        EXPECT_TRUE(w.chkKeep.hasValue());
+        EXPECT_EQ(box->checkState(), c.value == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    // Never greyed by a click: two more clicks go back and forth.
+    tk::testing::clickOn(w.chkKeep);
+    tk::testing::clickOn(w.chkKeep);
+    EXPECT_EQ(w.chkKeep.value(), 1);
+
+    w.clicks.clear();
+    w.chkKeep.setNoValue();
+    EXPECT_FALSE(w.chkKeep.hasValue());
+    EXPECT_EQ(w.chkKeep.value(), 2);
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+    w.chkKeep.setValue(2);  // the same state, now a value of its own
+    EXPECT_TRUE(w.chkKeep.hasValue());
+    EXPECT_EQ(w.clicks, QStringList({"chk:2"}));
 }
 
 TEST(ListControls, ItemDataAndTexts)

@@ -1,4 +1,5 @@
 #include "clsAlertingPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -245,14 +246,13 @@ void clsTabbedAlertingPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     using pagehelp::clamp;
-    using pagehelp::showListIndex;
     record_.visit([&](auto& r) {
         tk::attempt([&] { showListIndex(cbUserSelectTone, clamp(r.userSelectTone, 0, 2)); });
         tk::attempt([&] { showListIndex(cbVibrateAlertPattern, vibratePatternToListIndex(r.vibrateAlertPattern)); });
         tk::attempt([&] { showListIndex(cbVisibleAlertMode, clamp(r.visibleAlertMode, 0, 8)); });
         // Without a backlight option the list is empty and stays unselected.
         tk::attempt([&] { showListIndex(cbAlertTime, clamp(r.alertTime, 0, 3)); });
-        tk::attempt([&] { ckToneOnlyTextReplacement.setValue(r.toneOnlyTextReplacement); });
+        tk::attempt([&] { showFlag(ckToneOnlyTextReplacement, r.toneOnlyTextReplacement); });
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
             tk::attempt([&] { boxes[k]->setText(fieldText(r.beepCodeEntries[k].toneOnlyText)); });
@@ -261,27 +261,21 @@ void clsTabbedAlertingPage::update()
     });
 }
 
-void clsTabbedAlertingPage::save()
+void clsTabbedAlertingPage::save(TabbedRecord into)
 {
     using pagehelp::clamp;
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         // A list without a selection keeps the record's code.
-        if (const int i = cbUserSelectTone.listIndex(); i >= 0)
-            r.userSelectTone = static_cast<uint8_t>(clamp(i, 0, 2));
-        if (const int i = cbVibrateAlertPattern.listIndex(); i >= 0)
-            r.vibrateAlertPattern = static_cast<uint8_t>(listIndexToVibratePattern(i));
-        if (const int i = cbVisibleAlertMode.listIndex(); i >= 0)
-            r.visibleAlertMode = static_cast<uint8_t>(clamp(i, 0, 8));
-        if (const int i = cbAlertTime.listIndex(); i >= 0)
-            r.alertTime = static_cast<uint8_t>(clamp(i, 0, 3));
-        r.toneOnlyTextReplacement = static_cast<uint8_t>(ckToneOnlyTextReplacement.value());
+        storeListIndex(cbUserSelectTone, r.userSelectTone, [](int i) { return clamp(i, 0, 2); });
+        storeListIndex(cbVibrateAlertPattern, r.vibrateAlertPattern, listIndexToVibratePattern);
+        storeListIndex(cbVisibleAlertMode, r.visibleAlertMode, [](int i) { return clamp(i, 0, 8); });
+        storeListIndex(cbAlertTime, r.alertTime, [](int i) { return clamp(i, 0, 3); });
+        storeFlag(ckToneOnlyTextReplacement, r.toneOnlyTextReplacement);
         const auto boxes = cannedToneBoxes();
         for (int k = 0; k < beepCodeCount; ++k)
             storeFieldText(boxes[k]->text(), r.beepCodeEntries[k].toneOnlyText);
-        for (int k = 0; k < beepCodeCount; ++k) {
-            if (const int i = cbBeepCodes[k].listIndex(); i >= 0)
-                r.beepCodes[k] = static_cast<uint8_t>(clamp(i, 0, 3));
-        }
+        for (int k = 0; k < beepCodeCount; ++k)
+            storeListIndex(cbBeepCodes[k], r.beepCodes[k], [](int i) { return clamp(i, 0, 3); });
     });
 }
 

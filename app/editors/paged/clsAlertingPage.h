@@ -29,7 +29,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     // List positions and record codes.

@@ -1,4 +1,5 @@
 #include "clsDisplayPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -13,11 +14,6 @@ namespace {
 using pagehelp::q67;
 
 using pagehelp::addItems;
-
-uint8_t byteOf(int value)
-{
-    return static_cast<uint8_t>(value);
-}
 
 int16_t flag(uint8_t value)
 {
@@ -196,7 +192,7 @@ void clsTabbedDisplayPage::showMaxStoredMessages(int code)
                                   "updated to 10 (was 1) \rPager will be updated after the next Write sequence"),
                    tk::MsgButtons::Ok, tk::MsgIcon::None, QStringLiteral("Existing value is not supported"));
     }
-    pagehelp::showListIndex(cbMaxStoredMessages, maxStoredMessagesToListIndex(code));
+    showListIndex(cbMaxStoredMessages, maxStoredMessagesToListIndex(code));
 }
 
 void clsTabbedDisplayPage::update()
@@ -205,49 +201,50 @@ void clsTabbedDisplayPage::update()
     if (!q7)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { pagehelp::showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
+        tk::attempt([&] { showListIndex(cbLCDDisplayTime, pagehelp::clamp(r.lcdDisplayTime, 0, 2)); });
+        tk::attempt([&] { showListIndex(cbLCDContrast, contrastToListIndex(r.lcdContrast)); });
         tk::attempt([&] { txtStartup.setText(fieldText(r.startupText)); });
-        tk::attempt([&] { chkMsgPreviewMode.setValue(r.msgPreviewMode); });
+        tk::attempt([&] { showFlag(chkMsgPreviewMode, r.msgPreviewMode); });
         // Runs the window's handler, which may clear the time-stamp box; the box then takes
         // the record's value below.
-        tk::attempt([&] { chkAllTime.setValue(invertFlag(r.allTime)); });
-        tk::attempt([&] { chkDisableMessageStatus.setValue(invertFlag(r.disableMessageStatus)); });
-        tk::attempt([&] { chkTimeStamp.setValue(r.timeStamp); });
-        tk::attempt([&] { chkReportMaxMsgs.setValue(r.reportMaxMsgs); });
+        tk::attempt([&] { showFlag(chkAllTime, r.allTime, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkDisableMessageStatus, r.disableMessageStatus, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkTimeStamp, r.timeStamp); });
+        tk::attempt([&] { showFlag(chkReportMaxMsgs, r.reportMaxMsgs); });
         tk::attempt([&] { showMaxStoredMessages(r.maxStoredMessages); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbMessageNumberDisplayFormat, pagehelp::clamp(r.messageNumberDisplayFormat, 0, 1));
+            showListIndex(cbMessageNumberDisplayFormat, pagehelp::clamp(r.messageNumberDisplayFormat, 0, 1));
         });
-        tk::attempt([&] { chkLowBatteryAlarmEnable.setValue(q7 ? 1 : r.lowBatteryAlarmEnable); });
+        // The Q7 pager always warns of a low battery.
+        tk::attempt([&] {
+            if (q7)
+                chkLowBatteryAlarmEnable.setValue(1);
+            else
+                showFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
+        });
         tk::attempt(
-            [&] { pagehelp::showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
-        tk::attempt([&] { chkSpecialBatteryAlarm.setValue(r.specialBatteryAlarm); });
+            [&] { showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
+        tk::attempt([&] { showFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm); });
     });
 }
 
-void clsTabbedDisplayPage::save()
+void clsTabbedDisplayPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFieldText(txtStartup.text(), r.startupText);
-        // A list without a selection keeps the record's code.
-        if (cbLCDDisplayTime.listIndex() >= 0)
-            r.lcdDisplayTime = byteOf(pagehelp::clamp(cbLCDDisplayTime.listIndex(), 0, 2));
-        if (cbLCDContrast.listIndex() >= 0)
-            r.lcdContrast = byteOf(listIndexToContrast(cbLCDContrast.listIndex()));
-        r.msgPreviewMode = byteOf(chkMsgPreviewMode.value());
-        r.allTime = invertFlag(byteOf(chkAllTime.value()));
-        r.disableMessageStatus = invertFlag(byteOf(chkDisableMessageStatus.value()));
-        r.timeStamp = byteOf(chkTimeStamp.value());
-        r.reportMaxMsgs = byteOf(chkReportMaxMsgs.value());
-        if (cbMaxStoredMessages.listIndex() >= 0)
-            r.maxStoredMessages = byteOf(listIndexToMaxStoredMessages(cbMaxStoredMessages.listIndex()));
-        if (cbMessageNumberDisplayFormat.listIndex() >= 0)
-            r.messageNumberDisplayFormat = byteOf(pagehelp::clamp(cbMessageNumberDisplayFormat.listIndex(), 0, 1));
-        r.lowBatteryAlarmEnable = byteOf(chkLowBatteryAlarmEnable.value());
-        if (cbLowBatteryAlarmTimeout.listIndex() >= 0)
-            r.lowBatteryAlarmTimeout = byteOf(pagehelp::clamp(cbLowBatteryAlarmTimeout.listIndex(), 0, 1));
-        r.specialBatteryAlarm = byteOf(chkSpecialBatteryAlarm.value());
+        storeListIndex(cbLCDDisplayTime, r.lcdDisplayTime, [](int i) { return pagehelp::clamp(i, 0, 2); });
+        storeListIndex(cbLCDContrast, r.lcdContrast, listIndexToContrast);
+        storeFlag(chkMsgPreviewMode, r.msgPreviewMode);
+        storeFlag(chkAllTime, r.allTime, Flag::inverted);
+        storeFlag(chkDisableMessageStatus, r.disableMessageStatus, Flag::inverted);
+        storeFlag(chkTimeStamp, r.timeStamp);
+        storeFlag(chkReportMaxMsgs, r.reportMaxMsgs);
+        storeListIndex(cbMaxStoredMessages, r.maxStoredMessages, listIndexToMaxStoredMessages);
+        storeListIndex(cbMessageNumberDisplayFormat, r.messageNumberDisplayFormat,
+                       [](int i) { return pagehelp::clamp(i, 0, 1); });
+        storeFlag(chkLowBatteryAlarmEnable, r.lowBatteryAlarmEnable);
+        storeListIndex(cbLowBatteryAlarmTimeout, r.lowBatteryAlarmTimeout, [](int i) { return pagehelp::clamp(i, 0, 1); });
+        storeFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm);
         r.spareFlagB = 0;
     });
 }

@@ -1,4 +1,5 @@
 #include "clsDuplicatesPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -76,25 +77,22 @@ void clsTabbedDuplicatesPage::update()
         tk::attempt([&] { setCaptions(); });
     // The enable box goes first: its click clears the icon box that the record then sets.
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkEnDuplicateCheck.setValue(r.enDuplicateCheck); });
-        tk::attempt([&] { chkDuplicateMessageDisplayIcon.setValue(r.duplicateMessageDisplayIcon); });
-        tk::attempt([&] { pagehelp::showListIndex(cbDuplicateCheckTone, clampZeroToOne(r.duplicateCheckTone)); });
+        tk::attempt([&] { showFlag(chkEnDuplicateCheck, r.enDuplicateCheck); });
+        tk::attempt([&] { showFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon); });
+        tk::attempt([&] { showListIndex(cbDuplicateCheckTone, clampZeroToOne(r.duplicateCheckTone)); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbDuplicateCheckDetectTime, clampZeroToThree(r.duplicateCheckDetectTime));
+            showListIndex(cbDuplicateCheckDetectTime, clampZeroToThree(r.duplicateCheckDetectTime));
         });
     });
 }
 
-void clsTabbedDuplicatesPage::save()
+void clsTabbedDuplicatesPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        r.enDuplicateCheck = static_cast<uint8_t>(chkEnDuplicateCheck.value());
-        r.duplicateMessageDisplayIcon = static_cast<uint8_t>(chkDuplicateMessageDisplayIcon.value());
-        // A list without a selection keeps the record's code.
-        if (cbDuplicateCheckTone.listIndex() >= 0)
-            r.duplicateCheckTone = static_cast<uint8_t>(clampZeroToOne(cbDuplicateCheckTone.listIndex()));
-        if (cbDuplicateCheckDetectTime.listIndex() >= 0)
-            r.duplicateCheckDetectTime = static_cast<uint8_t>(clampZeroToThree(cbDuplicateCheckDetectTime.listIndex()));
+    into.visit([&](auto& r) {
+        storeFlag(chkEnDuplicateCheck, r.enDuplicateCheck);
+        storeFlag(chkDuplicateMessageDisplayIcon, r.duplicateMessageDisplayIcon);
+        storeListIndex(cbDuplicateCheckTone, r.duplicateCheckTone, clampZeroToOne);
+        storeListIndex(cbDuplicateCheckDetectTime, r.duplicateCheckDetectTime, clampZeroToThree);
     });
 }
 

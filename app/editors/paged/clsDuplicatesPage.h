@@ -13,7 +13,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     static int clampZeroToThree(int value);

@@ -1,4 +1,5 @@
 #include "clsFoldersPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -103,22 +104,20 @@ void clsTabbedFoldersPage::update()
     record_.visit([&](auto& r) {
         for (int i = 0; i < folderCount; ++i) {
             const kestrix::FolderEntry& folder = r.folders[i];
-            tk::attempt([&] { pagehelp::showListIndex(cbFolderAlertCombo[i], pagehelp::clamp(folder.alert, 0, 2)); });
-            tk::attempt([&] { cbFolderStatusCheck[i].setValue(folder.statusCheck); });
+            tk::attempt([&] { showListIndex(cbFolderAlertCombo[i], pagehelp::clamp(folder.alert, 0, 2)); });
+            tk::attempt([&] { showFlag(cbFolderStatusCheck[i], folder.statusCheck); });
             tk::attempt([&] { cbFolderNameText[i].setText(fieldText(folder.name)); });
         }
     });
 }
 
-void clsTabbedFoldersPage::save()
+void clsTabbedFoldersPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         for (int i = 0; i < folderCount; ++i) {
             kestrix::FolderEntry& folder = r.folders[i];
-            // A list without a selection keeps the record's code.
-            if (const int alert = cbFolderAlertCombo[i].listIndex(); alert >= 0)
-                folder.alert = static_cast<uint8_t>(pagehelp::clamp(alert, 0, 2));
-            folder.statusCheck = static_cast<uint8_t>(cbFolderStatusCheck[i].value());
+            storeListIndex(cbFolderAlertCombo[i], folder.alert, [](int alert) { return pagehelp::clamp(alert, 0, 2); });
+            storeFlag(cbFolderStatusCheck[i], folder.statusCheck);
             storeFieldText(cbFolderNameText[i].text(), folder.name);
         }
     });

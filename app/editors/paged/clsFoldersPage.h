@@ -15,7 +15,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     // The report's name of an alert code; update shows codes above 2 as "Normal".

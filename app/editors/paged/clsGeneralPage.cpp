@@ -1,4 +1,5 @@
 #include "clsGeneralPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 #include "CapcodeIncrement.h"
@@ -9,6 +10,7 @@
 #include "Language.h"
 #include "NumberText.h"
 #include "TextBytes.h"
+#include "ViewChecks.h"
 
 #include <cmath>
 #include <limits>
@@ -246,7 +248,7 @@ void clsTabbedGeneralPage::loadcbIncrementcontrol()
         auto& list = ccinc[row];
         fillIncrementList(list);
         // The selection runs the list's click, so the modes follow what the lists show.
-        pagehelp::showListIndex(list, keepModes ? capcodeIncrementModes[static_cast<std::size_t>(row)] : 0);
+        showListIndex(list, keepModes ? capcodeIncrementModes[static_cast<std::size_t>(row)] : 0);
         if (chkEnCapcode[row].value() == 0)
             list.setEnabled(false);
     }
@@ -287,8 +289,8 @@ void clsTabbedGeneralPage::update()
     record_.visit([&](auto& r) {
         tk::attempt([&] { txtSerialNo.setText(trimRight(fieldText(r.serialNo))); });
         tk::attempt([&] { txtFrequency.setText(fieldText(r.frequency)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
+        tk::attempt([&] { showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
+        tk::attempt([&] { showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
     });
     for (int i = 0; i < capcodeRows; ++i)
         showCapcode(i);
@@ -298,35 +300,33 @@ void clsTabbedGeneralPage::update()
 void clsTabbedGeneralPage::showCapcode(int row)
 {
     const kestrix::CapcodeEntry& entry = record_.capcode(row);
-    tk::attempt([&] { chkEnCapcode[row].setValue(entry.enabled); });
-    tk::attempt([&] { chkCapcodeIsPrivate[row].setValue(entry.isPrivate); });
+    tk::attempt([&] { showFlag(chkEnCapcode[row], entry.enabled); });
+    tk::attempt([&] { showFlag(chkCapcodeIsPrivate[row], entry.isPrivate); });
     tk::attempt([&] { chkCapcodeIsPrivate[row].setEnabled(chkEnCapcode[row].value() != 0); });
     tk::attempt([&] { txtCapcode[row].setText(QString::number(entry.capcode)); });
     tk::attempt([&] { txtCapcode[row].setEnabled(chkEnCapcode[row].value() != 0); });
     tk::attempt([&] { lblFrame[row].setCaption(QString::number(entry.capcode % 8)); });
 }
 
-void clsTabbedGeneralPage::save()
+void clsTabbedGeneralPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
+    into.visit([&](auto& r) {
         storeFieldText(txtSerialNo.text(), r.serialNo);
-        storeFieldText(txtFrequency.text(), r.frequency);
-        // A list without a selection keeps the record's code.
-        if (cbBaud.listIndex() >= 0)
-            r.baud = static_cast<uint8_t>(baudIndexToCode(cbBaud.listIndex()));
-        if (cbPOCSAGPolarity.listIndex() >= 0)
-            r.pocsagPolarity = static_cast<uint8_t>(pagehelp::clamp(cbPOCSAGPolarity.listIndex(), 0, 1));
+        // Unfilled places go in as the zeros the frequency check read.
+        storeFieldText(frequencyWithZeros(txtFrequency), r.frequency);
+        storeListIndex(cbBaud, r.baud, baudIndexToCode);
+        storeListIndex(cbPOCSAGPolarity, r.pocsagPolarity, [](int i) { return pagehelp::clamp(i, 0, 1); });
     });
     for (int i = 0; i < capcodeRows; ++i)
-        storeCapcode(i);
+        storeCapcode(i, into);
 }
 
-void clsTabbedGeneralPage::storeCapcode(int row)
+void clsTabbedGeneralPage::storeCapcode(int row, TabbedRecord into)
 {
-    kestrix::CapcodeEntry& entry = record_.capcode(row);
+    kestrix::CapcodeEntry& entry = into.capcode(row);
     entry.capcode = toInt32(capcodeNumber(txtCapcode[row].text()));
-    entry.enabled = static_cast<uint8_t>(chkEnCapcode[row].value());
-    entry.isPrivate = static_cast<uint8_t>(chkCapcodeIsPrivate[row].value());
+    storeFlag(chkEnCapcode[row], entry.enabled);
+    storeFlag(chkCapcodeIsPrivate[row], entry.isPrivate);
 }
 
 void clsTabbedGeneralPage::incrementCapcode(int row, int step)
@@ -335,7 +335,7 @@ void clsTabbedGeneralPage::incrementCapcode(int row, int step)
     const QString previous = box.text();
     box.setText(wholeNumberText(capcodeNumber(previous) + step));
     if (isCapcodeInRange(boxNumber(box.text())))
-        storeCapcode(row);
+        storeCapcode(row, record_);
     else
         showCapcodeRangeMessage(row, previous);
 }

@@ -30,7 +30,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     // List positions and record codes.
@@ -73,7 +73,7 @@ public:
 private:
     void setCaptions();
     void showCapcode(int row);
-    void storeCapcode(int row);
+    void storeCapcode(int row, TabbedRecord into);
     void incrementCapcode(int row, int step);
     void showCapcodeRangeMessage(int row, const QString& previousText);
 

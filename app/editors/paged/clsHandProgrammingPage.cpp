@@ -1,4 +1,5 @@
 #include "clsHandProgrammingPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -78,19 +79,19 @@ void clsTabbedHandProgrammingPage::update()
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
         // The record keeps "disabled"; the box shows "enabled".
-        tk::attempt([&] { chkEnableHandProgramming.setValue(invertFlag(r.handProgrammingDisabled)); });
-        tk::attempt([&] { chkEnUserPgm.setValue(r.enUserPgm); });
+        tk::attempt([&] { showFlag(chkEnableHandProgramming, r.handProgrammingDisabled, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkEnUserPgm, r.enUserPgm); });
         tk::attempt([&] { enableHandProgramming(chkEnableHandProgramming.ticked()); });
         tk::attempt([&] { txtUserPgmPassword.setText(fieldText(r.userPgmPassword)); });
         tk::attempt([&] { enableUserProgramPassword(chkEnUserPgm.ticked()); });
     });
 }
 
-void clsTabbedHandProgrammingPage::save()
+void clsTabbedHandProgrammingPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        r.handProgrammingDisabled = invertFlag(static_cast<uint8_t>(chkEnableHandProgramming.value()));
-        r.enUserPgm = static_cast<uint8_t>(chkEnUserPgm.value());
+    into.visit([&](auto& r) {
+        storeFlag(chkEnableHandProgramming, r.handProgrammingDisabled, Flag::inverted);
+        storeFlag(chkEnUserPgm, r.enUserPgm);
         storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
     });
 }

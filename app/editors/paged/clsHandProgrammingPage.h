@@ -18,7 +18,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     tk::Frame frameHandProgram;                  // Frame6 in the Q7 window

@@ -1,4 +1,5 @@
 #include "clsHiddenPage.h"
+#include "ControlValues.h"
 
 #include "NumberText.h"
 
@@ -69,25 +70,21 @@ void clsTabbedHiddenPage::load(frmPagerTabbed& form)
 void clsTabbedHiddenPage::update()
 {
     record_.visit([&](auto& r) {
-        tk::attempt([&] { pagehelp::showListIndex(cbLCDPhase, convertLcdPhase(r.lcdPhase)); });
+        tk::attempt([&] { showListIndex(cbLCDPhase, convertLcdPhase(r.lcdPhase)); });
         tk::attempt([&] { lblBSSetting.setCaption(QString::number(r.bsSetting)); });
-        tk::attempt([&] { pagehelp::showListIndex(cbBSLevel, r.bsLevel); });
-        tk::attempt([&] { pagehelp::showListIndex(cbChargeCycle, pagehelp::clamp(r.chargeCycle, 0, 3)); });
+        tk::attempt([&] { showListIndex(cbBSLevel, r.bsLevel); });
+        tk::attempt([&] { showListIndex(cbChargeCycle, pagehelp::clamp(r.chargeCycle, 0, 3)); });
     });
 }
 
-void clsTabbedHiddenPage::save()
+void clsTabbedHiddenPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        // A list without a selection keeps the record's code.
-        if (cbLCDPhase.listIndex() >= 0)
-            r.lcdPhase = static_cast<uint8_t>(convertLcdPhase(cbLCDPhase.listIndex()));
+    into.visit([&](auto& r) {
+        storeListIndex(cbLCDPhase, r.lcdPhase, convertLcdPhase);
         // The label only ever holds a byte or the window's "15".
         r.bsSetting = static_cast<uint8_t>(std::clamp(roundHalfEven(valText(lblBSSetting.caption())), 0.0, 255.0));
-        if (cbBSLevel.listIndex() >= 0)
-            r.bsLevel = static_cast<uint8_t>(cbBSLevel.listIndex());
-        if (cbChargeCycle.listIndex() >= 0)
-            r.chargeCycle = static_cast<uint8_t>(pagehelp::clamp(cbChargeCycle.listIndex(), 0, 3));
+        storeListIndex(cbBSLevel, r.bsLevel);
+        storeListIndex(cbChargeCycle, r.chargeCycle, [](int i) { return pagehelp::clamp(i, 0, 3); });
     });
 }
 

@@ -14,7 +14,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     // One mapping both ways: codes 0 and 3 swap, 1 and 2 stay, anything else gives 0.

@@ -1,4 +1,5 @@
 #include "clsMiscPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -168,40 +169,35 @@ void clsTabbedMiscPage::update()
 {
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
-    using pagehelp::showListIndex;
     record_.visit([&](auto& r) {
-        // The date format goes first: a change of language then sets it from the language.
+        // The language goes first: its click sets the date format from the language, which
+        // the record's own format then replaces.
+        tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
         tk::attempt([&] { showListIndex(cbDateFormat, r.dateFormat); });
         tk::attempt([&] { showListIndex(cbMessageOrder, r.messageOrder); });
-        tk::attempt([&] { chkProtectMessages.setValue(r.protectMessages); });
-        tk::attempt([&] { chkDeleteMessages.setValue(r.deleteMessages); });
-        tk::attempt([&] { chkAccessTelephoneDirectory.setValue(invertFlag(r.accessTelephoneDirectory)); });
+        tk::attempt([&] { showFlag(chkProtectMessages, r.protectMessages); });
+        tk::attempt([&] { showFlag(chkDeleteMessages, r.deleteMessages); });
+        tk::attempt([&] { showFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted); });
         tk::attempt([&] { showListIndex(cbNumberOfKeys, r.numberOfKeys); });
-        tk::attempt([&] { showListIndex(cbSelectLanguage, r.selectLanguage); });
         tk::attempt([&] { showListIndex(cbBacklightControl, r.backlightControl); });
-        tk::attempt([&] { chkDailyAlarm.setValue(invertFlag(r.dailyAlarm)); });
-        tk::attempt([&] { chkUserTurnPagerOff.setValue(invertFlag(r.userTurnPagerOff)); });
+        tk::attempt([&] { showFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted); });
     });
 }
 
-void clsTabbedMiscPage::save()
+void clsTabbedMiscPage::save(TabbedRecord into)
 {
-    // A list without a selection keeps the record's code.
-    auto storeIndex = [](const tk::ListControl& list, uint8_t& field) {
-        if (list.listIndex() >= 0)
-            field = static_cast<uint8_t>(list.listIndex());
-    };
-    record_.visit([&](auto& r) {
-        storeIndex(cbDateFormat, r.dateFormat);
-        storeIndex(cbMessageOrder, r.messageOrder);
-        r.protectMessages = static_cast<uint8_t>(chkProtectMessages.value());
-        r.deleteMessages = static_cast<uint8_t>(chkDeleteMessages.value());
-        r.dailyAlarm = invertFlag(static_cast<uint8_t>(chkDailyAlarm.value()));
-        r.accessTelephoneDirectory = invertFlag(static_cast<uint8_t>(chkAccessTelephoneDirectory.value()));
-        storeIndex(cbNumberOfKeys, r.numberOfKeys);
-        storeIndex(cbSelectLanguage, r.selectLanguage);
-        storeIndex(cbBacklightControl, r.backlightControl);
-        r.userTurnPagerOff = invertFlag(static_cast<uint8_t>(chkUserTurnPagerOff.value()));
+    into.visit([&](auto& r) {
+        storeListIndex(cbDateFormat, r.dateFormat);
+        storeListIndex(cbMessageOrder, r.messageOrder);
+        storeFlag(chkProtectMessages, r.protectMessages);
+        storeFlag(chkDeleteMessages, r.deleteMessages);
+        storeFlag(chkDailyAlarm, r.dailyAlarm, Flag::inverted);
+        storeFlag(chkAccessTelephoneDirectory, r.accessTelephoneDirectory, Flag::inverted);
+        storeListIndex(cbNumberOfKeys, r.numberOfKeys);
+        storeListIndex(cbSelectLanguage, r.selectLanguage);
+        storeListIndex(cbBacklightControl, r.backlightControl);
+        storeFlag(chkUserTurnPagerOff, r.userTurnPagerOff, Flag::inverted);
     });
 }
 
@@ -218,7 +214,11 @@ void clsTabbedMiscPage::dump()
         default: value.clear(); break;
         }
         printer.print("Message slot number order", tk::zone, tk::zone, value);
-        value = r.dateFormat == 1 ? QStringLiteral("MM/DD/YY") : QStringLiteral("DD/MM/YY");
+        switch (r.dateFormat) {
+        case 1: value = QStringLiteral("MM/DD/YY"); break;
+        case 2: value = QStringLiteral("YY/MM/DD"); break;
+        default: value = QStringLiteral("DD/MM/YY"); break;
+        }
         printer.print("Date Format", tk::zone, tk::zone, tk::zone, value);
         value = getYesNoText(r.protectMessages);
         printer.print("Ability to protect messages from deletion", tk::zone, value);

@@ -1,4 +1,5 @@
 #include "clsNamesPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -90,7 +91,7 @@ void clsTabbedNamesPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkNamesEnableTextDisplay.setValue(r.enableTextDisplay); });
+        tk::attempt([&] { showFlag(chkNamesEnableTextDisplay, r.enableTextDisplay); });
         tk::attempt([&] { enableText(r.enableTextDisplay != 0); });
         for (int i = 0; i < nameCount; ++i)
             tk::attempt([&] { txtCapCodeName[i].setText(fieldText(r.capcodes[i].name)); });
@@ -99,11 +100,11 @@ void clsTabbedNamesPage::update()
     });
 }
 
-void clsTabbedNamesPage::save()
+void clsTabbedNamesPage::save(TabbedRecord into)
 {
     // Capcodes 5 and 6 have no box: their names pass through.
-    record_.visit([&](auto& r) {
-        r.enableTextDisplay = static_cast<uint8_t>(chkNamesEnableTextDisplay.value());
+    into.visit([&](auto& r) {
+        storeFlag(chkNamesEnableTextDisplay, r.enableTextDisplay);
         for (int i = 0; i < nameCount; ++i)
             storeFieldText(txtCapCodeName[i].text(), r.capcodes[i].name);
         for (int i = 0; i < nameCount; ++i)

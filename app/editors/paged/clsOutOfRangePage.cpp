@@ -1,4 +1,5 @@
 #include "clsOutOfRangePage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -95,27 +96,24 @@ void clsTabbedOutOfRangePage::update()
         tk::attempt([&] { setCaptions(); });
     // The enable box goes first: its click clears the boxes that the record then sets.
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkEnOutOfRange.setValue(r.enOutOfRange); });
-        tk::attempt([&] { chkWarnOutOfRange.setValue(r.warnOutOfRange); });
-        tk::attempt([&] { chkOutOfRangeVibrate.setValue(r.outOfRangeVibrate); });
-        tk::attempt([&] { pagehelp::showListIndex(cbShowOutOfRange, negateFlag(r.showOutOfRange)); });
+        tk::attempt([&] { showFlag(chkEnOutOfRange, r.enOutOfRange); });
+        tk::attempt([&] { showFlag(chkWarnOutOfRange, r.warnOutOfRange); });
+        tk::attempt([&] { showFlag(chkOutOfRangeVibrate, r.outOfRangeVibrate); });
+        tk::attempt([&] { showListIndex(cbShowOutOfRange, negateFlag(r.showOutOfRange)); });
         tk::attempt([&] {
-            pagehelp::showListIndex(cbOutOfRangeDetectTime, detectTimeToListIndex(r.outOfRangeDetectTime));
+            showListIndex(cbOutOfRangeDetectTime, detectTimeToListIndex(r.outOfRangeDetectTime));
         });
     });
 }
 
-void clsTabbedOutOfRangePage::save()
+void clsTabbedOutOfRangePage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        r.enOutOfRange = static_cast<uint8_t>(chkEnOutOfRange.value());
-        r.warnOutOfRange = static_cast<uint8_t>(chkWarnOutOfRange.value());
-        r.outOfRangeVibrate = static_cast<uint8_t>(chkOutOfRangeVibrate.value());
-        // A list without a selection keeps the record's code.
-        if (cbShowOutOfRange.listIndex() >= 0)
-            r.showOutOfRange = static_cast<uint8_t>(negateFlag(cbShowOutOfRange.listIndex()));
-        if (cbOutOfRangeDetectTime.listIndex() >= 0)
-            r.outOfRangeDetectTime = static_cast<uint8_t>(listIndexToDetectTime(cbOutOfRangeDetectTime.listIndex()));
+    into.visit([&](auto& r) {
+        storeFlag(chkEnOutOfRange, r.enOutOfRange);
+        storeFlag(chkWarnOutOfRange, r.warnOutOfRange);
+        storeFlag(chkOutOfRangeVibrate, r.outOfRangeVibrate);
+        storeListIndex(cbShowOutOfRange, r.showOutOfRange, negateFlag);
+        storeListIndex(cbOutOfRangeDetectTime, r.outOfRangeDetectTime, listIndexToDetectTime);
     });
 }
 

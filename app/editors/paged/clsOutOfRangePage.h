@@ -13,7 +13,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     // Show-icon code and list position, both ways: 0 gives 1, anything else 0.

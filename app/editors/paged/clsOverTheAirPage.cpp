@@ -1,4 +1,5 @@
 #include "clsOverTheAirPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -94,29 +95,29 @@ void clsTabbedOverTheAirPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkOTAEnSetTime.setValue(r.otaEnSetTime); });
-        tk::attempt([&] { chkOTAEnTurnOff.setValue(r.otaEnTurnOff); });
-        tk::attempt([&] { chkOTAEnMsgDelete.setValue(r.otaEnMsgDelete); });
-        tk::attempt([&] { chkOTAEnAlertModeChange.setValue(r.otaEnAlertModeChange); });
-        tk::attempt([&] { chkOTAEnCapCodeChange.setValue(r.otaEnCapCodeChange); });
-        tk::attempt([&] { chkOTAEnOperationChange.setValue(r.otaEnOperationChange); });
-        tk::attempt([&] { chkOTAFlexibleOperation.setValue(r.otaFlexibleOperation); });
+        tk::attempt([&] { showFlag(chkOTAEnSetTime, r.otaEnSetTime); });
+        tk::attempt([&] { showFlag(chkOTAEnTurnOff, r.otaEnTurnOff); });
+        tk::attempt([&] { showFlag(chkOTAEnMsgDelete, r.otaEnMsgDelete); });
+        tk::attempt([&] { showFlag(chkOTAEnAlertModeChange, r.otaEnAlertModeChange); });
+        tk::attempt([&] { showFlag(chkOTAEnCapCodeChange, r.otaEnCapCodeChange); });
+        tk::attempt([&] { showFlag(chkOTAEnOperationChange, r.otaEnOperationChange); });
+        tk::attempt([&] { showFlag(chkOTAFlexibleOperation, r.otaFlexibleOperation); });
         tk::attempt([&] { txtOTAPagerOffCommand.setText(fieldText(r.otaPagerOffCommand)); });
         tk::attempt([&] { txtOTADeleteAllCommand.setText(fieldText(r.otaDeleteAllCommand)); });
         tk::attempt([&] { enableFlexibleOperation(r.otaFlexibleOperation != 0); });
     });
 }
 
-void clsTabbedOverTheAirPage::save()
+void clsTabbedOverTheAirPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        r.otaEnSetTime = static_cast<uint8_t>(chkOTAEnSetTime.value());
-        r.otaEnTurnOff = static_cast<uint8_t>(chkOTAEnTurnOff.value());
-        r.otaEnMsgDelete = static_cast<uint8_t>(chkOTAEnMsgDelete.value());
-        r.otaEnAlertModeChange = static_cast<uint8_t>(chkOTAEnAlertModeChange.value());
-        r.otaEnCapCodeChange = static_cast<uint8_t>(chkOTAEnCapCodeChange.value());
-        r.otaEnOperationChange = static_cast<uint8_t>(chkOTAEnOperationChange.value());
-        r.otaFlexibleOperation = static_cast<uint8_t>(chkOTAFlexibleOperation.value());
+    into.visit([&](auto& r) {
+        storeFlag(chkOTAEnSetTime, r.otaEnSetTime);
+        storeFlag(chkOTAEnTurnOff, r.otaEnTurnOff);
+        storeFlag(chkOTAEnMsgDelete, r.otaEnMsgDelete);
+        storeFlag(chkOTAEnAlertModeChange, r.otaEnAlertModeChange);
+        storeFlag(chkOTAEnCapCodeChange, r.otaEnCapCodeChange);
+        storeFlag(chkOTAEnOperationChange, r.otaEnOperationChange);
+        storeFlag(chkOTAFlexibleOperation, r.otaFlexibleOperation);
         storeFieldText(txtOTAPagerOffCommand.text(), r.otaPagerOffCommand);
         storeFieldText(txtOTADeleteAllCommand.text(), r.otaDeleteAllCommand);
     });

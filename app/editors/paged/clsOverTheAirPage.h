@@ -15,7 +15,7 @@ public:
 
     void load(frmPagerTabbed& form) override;
     void update() override;
-    void save() override;
+    void save(TabbedRecord into) override;
     void dump() override;
 
     tk::Frame frameOTAOptions;  // Frame13 in the Q7 window

@@ -1,5 +1,6 @@
 #include "clsQ4MainPage.h"
 
+#include "ControlValues.h"
 #include "EditorFrame.h"
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
@@ -13,13 +14,6 @@ namespace {
 kestrix::Q4Record& record()
 {
     return Q4Globals::record;
-}
-
-// A list position as a record code; no selection keeps the record's byte.
-void storeListIndex(const tk::ListControl& list, uint8_t& code)
-{
-    if (list.listIndex() >= 0)
-        code = static_cast<uint8_t>(list.listIndex());
 }
 
 } // namespace
@@ -97,10 +91,10 @@ void clsQ4MainPage::show()
     frmPagerQ4& f = *form_;
     const kestrix::Q4Record& r = record();
     // A value a control cannot take leaves that control as it was.
-    tk::attempt([&] { f.chkDefaultLowBattery.setValue(r.defaultLowBattery); });
-    tk::attempt([&] { f.chkAntiTheftMode.setValue(r.antiTheftMode); });
-    tk::attempt([&] { f.chktimeBar.setValue(invertFlag(r.timeBar)); });
-    tk::attempt([&] { f.cbAlertMode.setListIndex(r.alertMode); });
+    tk::attempt([&] { showFlag(f.chkDefaultLowBattery, r.defaultLowBattery); });
+    tk::attempt([&] { showFlag(f.chkAntiTheftMode, r.antiTheftMode); });
+    tk::attempt([&] { showFlag(f.chktimeBar, r.timeBar, Flag::inverted); });
+    tk::attempt([&] { showListIndex(f.cbAlertMode, r.alertMode); });
     tk::attempt([&] { f.txtIndividualCapcode.setText(QString::number(r.individualCapcode)); });
     tk::attempt([&] { f.txtGroupCapcode.setText(QString::number(r.groupCapcode)); });
     tk::attempt([&] { f.txtAntiTheftCapcode.setText(QString::number(r.antiTheftCapcode)); });
@@ -108,8 +102,8 @@ void clsQ4MainPage::show()
     tk::attempt([&] { f.txtPagerNo.setText(QString::number(r.pagerNumber)); });
     tk::attempt([&] { f.txtFrequency.setText(byteArrayToString(std::span<const char>(r.frequency))); });
     tk::attempt([&] { txtFrequencyChange(f.txtFrequency.text()); });
-    tk::attempt([&] { f.cbBaud.setListIndex(r.baud); });
-    tk::attempt([&] { f.cbPOCSAGPolarity.setListIndex(r.pocsagPolarity); });
+    tk::attempt([&] { showListIndex(f.cbBaud, r.baud); });
+    tk::attempt([&] { showListIndex(f.cbPOCSAGPolarity, r.pocsagPolarity); });
     tk::attempt([&] { textFieldsLeadingZeros(); });
 }
 
@@ -133,9 +127,9 @@ std::optional<QString> clsQ4MainPage::save(kestrix::Q4Record& into)
             return QString::fromLatin1(n.setting);
     }
 
-    into.defaultLowBattery = static_cast<uint8_t>(f.chkDefaultLowBattery.value());
-    into.antiTheftMode = static_cast<uint8_t>(f.chkAntiTheftMode.value());
-    into.timeBar = invertFlag(static_cast<uint8_t>(f.chktimeBar.value()));
+    storeFlag(f.chkDefaultLowBattery, into.defaultLowBattery);
+    storeFlag(f.chkAntiTheftMode, into.antiTheftMode);
+    storeFlag(f.chktimeBar, into.timeBar, Flag::inverted);
     storeListIndex(f.cbAlertMode, into.alertMode);
     for (const Number& n : numbers)
         n.field = *textToInt32(n.box.text());

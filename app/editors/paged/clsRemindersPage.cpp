@@ -1,4 +1,5 @@
 #include "clsRemindersPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -101,26 +102,22 @@ void clsTabbedRemindersPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { chkReminderUnread.setValue(invertFlag(r.reminderUnread)); });
-        tk::attempt([&] { chkEnReminder.setValue(r.enReminder); });
+        tk::attempt([&] { showFlag(chkReminderUnread, r.reminderUnread, Flag::inverted); });
+        tk::attempt([&] { showFlag(chkEnReminder, r.enReminder); });
         if constexpr (requires { r.remindUserEvery; })
-            tk::attempt([&] { pagehelp::showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
-        tk::attempt([&] { pagehelp::showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
+            tk::attempt([&] { showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
+        tk::attempt([&] { showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
     });
 }
 
-void clsTabbedRemindersPage::save()
+void clsTabbedRemindersPage::save(TabbedRecord into)
 {
-    record_.visit([&](auto& r) {
-        r.reminderUnread = invertFlag(static_cast<uint8_t>(chkReminderUnread.value()));
-        r.enReminder = static_cast<uint8_t>(chkEnReminder.value());
-        // A list without a selection keeps the record's code.
-        if constexpr (requires { r.remindUserEvery; }) {
-            if (cbRemindUserEvery->listIndex() >= 0)
-                r.remindUserEvery = static_cast<uint8_t>(cbRemindUserEvery->listIndex());
-        }
-        if (cbReminderDetectTime.listIndex() >= 0)
-            r.reminderDetectTime = static_cast<uint8_t>(cbReminderDetectTime.listIndex());
+    into.visit([&](auto& r) {
+        storeFlag(chkReminderUnread, r.reminderUnread, Flag::inverted);
+        storeFlag(chkEnReminder, r.enReminder);
+        if constexpr (requires { r.remindUserEvery; })
+            storeListIndex(*cbRemindUserEvery, r.remindUserEvery);
+        storeListIndex(cbReminderDetectTime, r.reminderDetectTime);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "clsTonesPage.h"
+#include "ControlValues.h"
 
 #include "frmPagerTabbed.h"
 
@@ -160,28 +161,25 @@ void clsTabbedTonesPage::update()
         const kestrix::CapcodeEntry& entry = record_.capcode(i);
         for (int f = 0; f < toneFunctions; ++f) {
             tk::attempt(
-                [&] { pagehelp::showListIndex(priorityList(f, i), identityMap(entry.tonePriority[f])); });
+                [&] { showListIndex(priorityList(f, i), identityMap(entry.tonePriority[f])); });
         }
         for (int f = 0; f < toneFunctions; ++f) {
             tk::attempt(
-                [&] { pagehelp::showListIndex(decodingList(f, i), messageTypeToListIndex(entry.toneDecoding[f])); });
+                [&] { showListIndex(decodingList(f, i), messageTypeToListIndex(entry.toneDecoding[f])); });
         }
     }
 }
 
-void clsTabbedTonesPage::save()
+void clsTabbedTonesPage::save(TabbedRecord into)
 {
     for (int i = 0; i < capcodeColumns; ++i) {
-        kestrix::CapcodeEntry& entry = record_.capcode(i);
-        // A list without a selection keeps the record's code.
-        for (int f = 0; f < toneFunctions; ++f) {
-            if (const int index = priorityList(f, i).listIndex(); index >= 0)
-                entry.tonePriority[f] = static_cast<uint8_t>(identityMap(static_cast<int16_t>(index)));
-        }
-        for (int f = 0; f < toneFunctions; ++f) {
-            if (const int index = decodingList(f, i).listIndex(); index >= 0)
-                entry.toneDecoding[f] = static_cast<uint8_t>(listIndexToMessageType(static_cast<int16_t>(index)));
-        }
+        kestrix::CapcodeEntry& entry = into.capcode(i);
+        for (int f = 0; f < toneFunctions; ++f)
+            storeListIndex(priorityList(f, i), entry.tonePriority[f],
+                           [](int index) { return identityMap(static_cast<int16_t>(index)); });
+        for (int f = 0; f < toneFunctions; ++f)
+            storeListIndex(decodingList(f, i), entry.toneDecoding[f],
+                           [](int index) { return listIndexToMessageType(static_cast<int16_t>(index)); });
     }
 }
 

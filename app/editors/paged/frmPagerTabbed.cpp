@@ -100,11 +100,11 @@ void frmPagerTabbed::pagesUpdate()
     syncDependentControls();
 }
 
-void frmPagerTabbed::pagesSave()
+void frmPagerTabbed::pagesSave(TabbedRecord into)
 {
     for (PageId id : pageOrder) {
         if (clsTabbedPage* p = page(id))
-            p->save();
+            p->save(into);
     }
 }
 
@@ -138,10 +138,19 @@ void frmPagerTabbed::showRecord()
 
 void frmPagerTabbed::collectRecord()
 {
+    record_.visit([this](auto& r) {
+        auto copy = r;
+        collectRecord(TabbedRecord(copy));
+        r = copy;
+    });
+}
+
+void frmPagerTabbed::collectRecord(TabbedRecord into)
+{
     if (fullView())
-        pagesSave();
+        pagesSave(into);
     else
-        readCapcodeControl();
+        readCapcodeControl(into);
 }
 
 void frmPagerTabbed::loadCapcodeControl()
@@ -156,21 +165,24 @@ void frmPagerTabbed::loadCapcodeControl()
     simpleCapcodeControl1.setup(capcodeRows, capcodeEnables, capcodeValues, startup, capcodeIncrementModes);
 }
 
-void frmPagerTabbed::readCapcodeControl()
+void frmPagerTabbed::readCapcodeControl(TabbedRecord into)
 {
     QString text;
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
-    record_.visit([&](auto& r) { storeFieldText(text, r.startupText); });
+    into.visit([&](auto& r) { storeFieldText(text, r.startupText); });
     for (int i = 0; i < capcodeRows; ++i) {
-        kestrix::CapcodeEntry& entry = record_.capcode(i);
-        entry.enabled = capcodeEnables[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
+        kestrix::CapcodeEntry& entry = into.capcode(i);
+        // A row left as it was shown keeps its byte, also one the box shows as disabled (2).
+        const bool enabled = capcodeEnables[static_cast<std::size_t>(i)] != 0;
+        if (enabled != (entry.enabled == 1))
+            entry.enabled = enabled ? 1 : 0;
         entry.capcode = capcodeValues[static_cast<std::size_t>(i)];
     }
 }
 
 void frmPagerTabbed::simpleCapcodeControl1_AdvancedOK()
 {
-    readCapcodeControl();
+    readCapcodeControl(record_);
     simpleCapcodeControl1.setVisible(false);
     if (traits_.tabsShownBeforePages)
         SSTab1.setVisible(true);

@@ -39,12 +39,15 @@ public:
     tk::Form& form() const { return form_; }
 
     // ---- What the editor frame calls ----------------------------------------------------
-    // Record to the current view, and back.
+    // Record to the current view, and back: collectRecord(into) fills `into`, a copy of the
+    // record; collectRecord() fills a copy and takes it as the record once the view went in
+    // whole, so that a failure leaves the record as it was.
     void showRecord();
     void collectRecord();
+    void collectRecord(TabbedRecord into);
     // The simple view: record to the capcode control, and back.
     void loadCapcodeControl();
-    void readCapcodeControl();
+    void readCapcodeControl(TabbedRecord into);
     // The report after the printer dialog: the header line, each page's lines in
     // pageOrder and a last empty line. Pages print on tk::printer(), which `printer` is.
     void printPagerDetails(tk::Printer& printer);
@@ -113,7 +116,7 @@ public:
     void showAllPages();
     void pagesLoad();
     void pagesUpdate();
-    void pagesSave();
+    void pagesSave(TabbedRecord into);
     void syncDependentControls();
 
     // The capcode control's copies of the six rows.

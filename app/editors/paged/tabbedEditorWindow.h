@@ -46,11 +46,7 @@ private:
     void recordToView() override { view_.showRecord(); }
     std::optional<QString> collect(Record& into) override
     {
-        // The pages write the family's record itself; hand the result over as the copy.
-        const Record before = record_;
-        view_.collectRecord();
-        into = record_;
-        record_ = before;
+        view_.collectRecord(TabbedRecord(into));
         return std::nullopt;
     }
     bool validateView() override { return view_.validateView(); }

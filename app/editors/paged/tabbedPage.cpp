@@ -72,12 +72,4 @@ void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
         list.addItem(QString::fromLatin1(item));
 }
 
-void showListIndex(tk::ListControl& list, int index)
-{
-    if (index >= 0 && index < list.listCount())
-        list.setListIndex(index);
-    else
-        list.setListIndex(-1);
-}
-
 }  // namespace pagehelp

@@ -2,8 +2,8 @@
 // driven by the window in pageOrder.
 //
 // A page builds its tab's controls when it is created (the design), then gets
-// load (fill its lists), update (record to controls), save (controls to record)
-// and dump (its report lines, from the record alone). Adding a page is one
+// load (fill its lists), update (record to controls), save (controls into a
+// record the window hands it) and dump (its report lines, from the record alone). Adding a page is one
 // class and one line in tabbedPageRegistry() (tabbedPages.cpp).
 #pragma once
 
@@ -64,8 +64,9 @@ public:
     virtual void load(frmPagerTabbed& form) = 0;
     // Record to the tab's controls.
     virtual void update() = 0;
-    // The tab's controls to the record.
-    virtual void save() = 0;
+    // The tab's controls into `into`, a copy of the record that the window adopts once
+    // every page saved, so that a page that fails leaves the record as it was.
+    virtual void save(TabbedRecord into) = 0;
     // Prints the tab's report lines on tk::printer(), from the record only: printing in
     // the simple view dumps pages that never ran load.
     virtual void dump() = 0;
@@ -148,10 +149,6 @@ QString q67(TabbedFamily family, const char* q6Name, const char* q7Name);
 
 // Adds the items to what the list holds.
 void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
-
-// Selects `index`, or leaves the list without a selection when the list cannot show it, so
-// that a later save cannot store another record's code.
-void showListIndex(tk::ListControl& list, int index);
 
 inline int clamp(int value, int low, int high)
 {

@@ -519,7 +519,10 @@ void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
     stringToByteArray(text, std::span<char>(into.startupText));
     for (std::size_t i = 0; i < 4; ++i) {
-        kestrix::q3CapcodeDisabled(into, i) = capcodeEnables[i] != 0 ? 0 : 1;
+        // A row left as it was shown keeps its byte, also one shown as disabled (5).
+        const bool enabled = capcodeEnables[i] != 0;
+        if (enabled != (kestrix::q3CapcodeDisabled(into, i) == 0))
+            kestrix::q3CapcodeDisabled(into, i) = enabled ? 0 : 1;
         kestrix::q3Capcode(into, i) = capcodeValues[i];
     }
 }

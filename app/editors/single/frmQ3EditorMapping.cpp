@@ -1,6 +1,7 @@
 // The Q3 record and the tabbed view's controls, field by field.
 #include "frmPagerQ3.h"
 
+#include "ControlValues.h"
 #include "EditorRecords.h"
 #include "ShellHelpers.h"
 #include "ViewChecks.h"
@@ -12,17 +13,6 @@
 namespace {
 
 using kestrix::Q3Record;
-
-// Most flags hold 0 for on.
-int flagValue(std::uint8_t byte)
-{
-    return byte == 0 ? 1 : 0;
-}
-
-std::uint8_t flagByte(const tk::CheckBox& box)
-{
-    return box.value() != 0 ? 0 : 1;
-}
 
 void step(const std::function<void()>& statement)
 {
@@ -50,11 +40,7 @@ std::optional<int32_t> capcodeOf(const QString& text)
 
 void frmQ3Editor::showList(const QString& name, std::uint8_t code)
 {
-    tk::ComboBox& box = list(name);
-    const int position = q3ListPosition(q3List(name), code);
-    // A code the list cannot show leaves it without a selection, so that a
-    // store keeps the record's byte instead of an earlier record's choice.
-    box.setListIndex(position >= 0 && position < box.listCount() ? position : -1);
+    showListIndex(list(name), q3ListPosition(q3List(name), code));
 }
 
 void frmQ3Editor::showBand(std::uint8_t band)
@@ -65,7 +51,8 @@ void frmQ3Editor::showBand(std::uint8_t band)
 void frmQ3Editor::recordToControls()
 {
     const Q3Record& r = Q3Globals::record;
-    auto flag = [](tk::CheckBox& box, std::uint8_t byte) { step([&] { box.setValue(flagValue(byte)); }); };
+    // Every flag but allTime holds 0 for on.
+    auto flag = [](tk::CheckBox& box, std::uint8_t byte) { step([&] { showFlag(box, byte, Flag::inverted); }); };
     auto show = [this](const char* name, std::uint8_t code) {
         step([&] { showList(QString::fromLatin1(name), code); });
     };
@@ -104,7 +91,7 @@ void frmQ3Editor::recordToControls()
     flag(chkMsgStatus, r.msgStatus);
     flag(chkErrorDeduction, r.errorDeduction);
     // 7: the time boxes show the record's values even after chkAllTime_Click cleared them
-    step([&] { chkAllTime.setValue(r.allTime != 0 ? 1 : 0); });
+    step([&] { showFlag(chkAllTime, r.allTime); });
     step([&] { chkAllTime_Click(); });
     flag(chkTimeStamp, r.timeStamp);
     flag(chkSleepTimer, r.sleepTimer);
@@ -176,14 +163,15 @@ void frmQ3Editor::recordToControls()
 
 std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
 {
+    // Every flag but allTime holds 0 for on.
+    auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeFlag(box, byte, Flag::inverted); };
     auto store = [this, &r](const char* name) {
         const Q3ListSpec& spec = q3List(QString::fromLatin1(name));
-        // No selection keeps the record's byte.
-        if (const auto code = q3ListCode(spec, list(QString::fromLatin1(name)).listIndex()))
-            spec.field(r) = *code;
+        storeListIndex(list(QString::fromLatin1(name)), spec.field(r),
+                       [&spec](int position) { return q3ListCode(spec, position); });
     };
 
-    r.urgentCall = flagByte(chkUrgentCall);
+    flag(chkUrgentCall, r.urgentCall);
     store("cbUrgentAddr");
     store("cbUrgentFunc");
     storeFieldText(txtSerialNo.text(), r.serialNo);
@@ -194,53 +182,53 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     store("cbPOCSAGPolarity");
     for (int g = 0; g < 4; ++g) {
         const auto gi = static_cast<std::size_t>(g);
-        kestrix::q3CapcodeDisabled(r, gi) = flagByte(chkEnCapcode[g]);
+        flag(chkEnCapcode[g], kestrix::q3CapcodeDisabled(r, gi));
         const auto capcode = capcodeOf(txtCapcode[g].text());
         if (!capcode)
             return QStringLiteral("Capcode %1").arg(g + 1);
         kestrix::q3Capcode(r, gi) = *capcode;
-        kestrix::q3AlertReset(r, gi) = flagByte(chkAlertReset[g]);
+        flag(chkAlertReset[g], kestrix::q3AlertReset(r, gi));
     }
     r.band = q3BandCode(frequency);
-    r.ledIndication = flagByte(chkLEDIndication);
-    r.startupMessage = flagByte(chkStartupMessage);
+    flag(chkLEDIndication, r.ledIndication);
+    flag(chkStartupMessage, r.startupMessage);
     storeFieldText(txtStartup.text(), r.startupText);
-    r.lowBattery = flagByte(chkLowBattery);
-    r.lowBatteryReminder = flagByte(chkLowBatteryReminder);
-    r.msgStatus = flagByte(chkMsgStatus);
+    flag(chkLowBattery, r.lowBattery);
+    flag(chkLowBatteryReminder, r.lowBatteryReminder);
+    flag(chkMsgStatus, r.msgStatus);
     r.errorDeduction = 0;
-    r.allTime = chkAllTime.value() != 0 ? 1 : 0;
-    r.timeStamp = flagByte(chkTimeStamp);
-    r.sleepTimer = flagByte(chkSleepTimer);
-    r.dailyAlarm = flagByte(chkDailyAlarm);
-    r.messageFull = flagByte(chkMessageFull);
-    r.userSelectTone = flagByte(chkUserSelectTone);
+    storeFlag(chkAllTime, r.allTime);
+    flag(chkTimeStamp, r.timeStamp);
+    flag(chkSleepTimer, r.sleepTimer);
+    flag(chkDailyAlarm, r.dailyAlarm);
+    flag(chkMessageFull, r.messageFull);
+    flag(chkUserSelectTone, r.userSelectTone);
     store("cbToneType");
     store("cbVibrateAlertPattern");
     store("cbVisibleAlertMode");
     store("cbAlertTime");
     store("cbDateFormat");
     store("cbMessageOrder");
-    r.protectMessages = flagByte(chkProtectMessages);
-    r.toneOnlyPager = flagByte(chkToneOnlyPager);
-    r.userTurnPagerOff = flagByte(chkUserTurnPagerOff);
-    r.enOutOfRange = flagByte(chkEnOutOfRange);
+    flag(chkProtectMessages, r.protectMessages);
+    flag(chkToneOnlyPager, r.toneOnlyPager);
+    flag(chkUserTurnPagerOff, r.userTurnPagerOff);
+    flag(chkEnOutOfRange, r.enOutOfRange);
     store("cbShowOutOfRange");
     store("cbOutOfRangeDetectTime");
-    r.warnOutOfRange = flagByte(chkWarnOutOfRange);
-    r.enDuplicateCheck = flagByte(chkEnDuplicateCheck);
+    flag(chkWarnOutOfRange, r.warnOutOfRange);
+    flag(chkEnDuplicateCheck, r.enDuplicateCheck);
     store("cbDuplicateCheckTone");
     store("cbDuplicateCheckDetectTime");
-    r.reminderUnread = flagByte(chkReminderUnread);
-    r.enReminder = flagByte(chkEnReminder);
+    flag(chkReminderUnread, r.reminderUnread);
+    flag(chkEnReminder, r.enReminder);
     store("cbReminderDetectTime");
-    r.enUserPgm = flagByte(chkEnUserPgm);
+    flag(chkEnUserPgm, r.enUserPgm);
     storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
-    r.otaEnSetTime = flagByte(chkOTAEnSetTime);
-    r.otaEnMsgDelete = flagByte(chkOTAEnMsgDelete);
-    r.otaEnAlertModeChange = flagByte(chkOTAEnAlertModeChange);
-    r.otaEnTurnOff = flagByte(chkOTAEnTurnOff);
-    r.enCanned = flagByte(chkEnCanned);
+    flag(chkOTAEnSetTime, r.otaEnSetTime);
+    flag(chkOTAEnMsgDelete, r.otaEnMsgDelete);
+    flag(chkOTAEnAlertModeChange, r.otaEnAlertModeChange);
+    flag(chkOTAEnTurnOff, r.otaEnTurnOff);
+    flag(chkEnCanned, r.enCanned);
     store("cbCannedStyle");
     store("cbCannedPrefix");
     for (int k = 0; k < 20; ++k)

@@ -85,9 +85,7 @@ int q3ListPosition(const Q3ListSpec& list, std::uint8_t code)
     return code - 1;
 }
 
-std::optional<std::uint8_t> q3ListCode(const Q3ListSpec& list, int position)
+std::uint8_t q3ListCode(const Q3ListSpec& list, int position)
 {
-    if (position < 0)
-        return std::nullopt;
     return static_cast<std::uint8_t>(list.minutes ? position + 1 : position);
 }

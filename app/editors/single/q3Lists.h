@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 struct Q3ListSpec {
@@ -26,5 +25,5 @@ const Q3ListSpec& q3List(const QString& name);
 
 // The position that shows a code; may lie outside the list (no entry can show it).
 int q3ListPosition(const Q3ListSpec& list, std::uint8_t code);
-// The code of a position; none for no selection (-1).
-std::optional<std::uint8_t> q3ListCode(const Q3ListSpec& list, int position);
+// The code of a position of the list (0 or more).
+std::uint8_t q3ListCode(const Q3ListSpec& list, int position);

@@ -158,13 +158,7 @@ bool Button::click()
 CheckBox::CheckBox(Parent parent, const QString& name, int index)
     : Control(new QCheckBox(parent.widget()), name, index)
 {
-    QObject::connect(box(), &QCheckBox::toggled, box(), [this](bool on) {
-        const int v = on ? 1 : 0;
-        if (v == value_)
-            return;
-        value_ = v;
-        fireFromUser(onClick);
-    });
+    QObject::connect(box(), &QCheckBox::clicked, box(), [this] { userClicked(); });
 }
 
 QCheckBox* CheckBox::box() const
@@ -187,18 +181,50 @@ int CheckBox::value() const
     return value_;
 }
 
+void CheckBox::show(int v)
+{
+    const QSignalBlocker block(box());
+    if (v == 2) {
+        box()->setCheckState(Qt::PartiallyChecked);
+    } else {
+        // Out of the greyed state a click only toggles between ticked and unticked.
+        box()->setTristate(false);
+        box()->setChecked(v == 1);
+    }
+}
+
 void CheckBox::setValue(int v)
 {
-    if (v != 0 && v != 1)
+    if (v < 0 || v > 2)
         invalidValue();
+    hasValue_ = true;
     if (v == value_)
         return;
     value_ = v;
-    {
-        const QSignalBlocker block(box());
-        box()->setChecked(v == 1);
-    }
+    show(v);
     fire(onClick);
+}
+
+void CheckBox::setNoValue()
+{
+    hasValue_ = false;
+    if (value_ == 2)
+        return;
+    value_ = 2;
+    show(2);
+    fire(onClick);
+}
+
+void CheckBox::userClicked()
+{
+    // Qt has already moved the box on: greyed and unticked boxes become ticked.
+    const int v = box()->checkState() == Qt::Checked ? 1 : 0;
+    show(v);
+    hasValue_ = true;
+    if (v == value_)
+        return;
+    value_ = v;
+    fireFromUser(onClick);
 }
 
 // ---- TextBox and MaskedEdit -------------------------------------------------------------

@@ -77,21 +77,32 @@ private:
     QPushButton* button() const;
 };
 
+// A check box: 0 unticked, 1 ticked, 2 greyed (partly ticked). It gives back the value it
+// was given until the user clicks it; a click ticks an unticked or greyed box and unticks a
+// ticked one.
 class CheckBox : public Control {
 public:
     CheckBox(Parent parent, const QString& name, int index = -1);
     QString caption() const;
     void setCaption(const QString& text);
-    int value() const;  // 0 unticked, 1 ticked
-    // Throws Error(380) for anything but 0 and 1; runs onClick when the value changes.
+    int value() const;  // 0, 1 or 2
+    // Throws Error(380) for anything but 0, 1 and 2; runs onClick when the value changes.
     void setValue(int v);
     bool ticked() const { return value() != 0; }
+    // For a setting none of the three states can show: the box shows greyed and has no value
+    // of its own (value() reads 2) until code sets one or the user clicks it, so that its
+    // caller can keep the setting instead of storing what the box shows.
+    void setNoValue();
+    bool hasValue() const { return hasValue_; }
 
     std::function<void()> onClick;
 
 private:
     QCheckBox* box() const;
+    void show(int v);
+    void userClicked();
     int value_ = 0;
+    bool hasValue_ = true;
 };
 
 // A text box. MaxLength limits what the user types or pastes, not text set by code; text
