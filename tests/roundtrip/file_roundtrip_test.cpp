@@ -5,6 +5,8 @@
 
 #include "Dllinclude.h"
 
+#include <QFile>
+
 #include <fstream>
 #include <iterator>
 
@@ -115,14 +117,19 @@ protected:
         for (const RecordCase& c : fileCases(family)) {
             SCOPED_TRACE(std::string(editorName(editor)) + (fullView ? ", full view" : ", simple view") +
                          ", file \"" + c.name + "\"");
-            const auto loaded = fileOf(family, c.record);
-            writeFile(in, loaded);
+            writeFile(in, fileOf(family, c.record));
+            QFile::remove(out);
             boxes.clear();
-            dialogs.choose(in);
+            tk::testing::FileDialogs chosen;
+            chosen.choose(in);
             w.frame().btnLoad_Click();
-            dialogs.choose(out);
+            chosen.choose(out);
             w.frame().btnSave_Click();
             EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
+            if (!QFile::exists(out)) {
+                ADD_FAILURE() << "Save wrote no file";
+                continue;
+            }
 
             const auto saved = readFile(out);
             const auto expected = fileOf(family, expectedStore(family, c.record, StoreContext{editor, fullView, false}));

@@ -487,6 +487,11 @@ std::vector<std::byte> distinctRecord(pagerfile::Family family, std::span<const 
             break;
         }
     }
+    // The band that goes with the frequency, as the windows store it.
+    for (const Field& f : fieldsOf(family)) {
+        if (f.kind == Kind::Band)
+            r[f.offset] = expectedStore(family, r, StoreContext{})[f.offset];
+    }
     return r;
 }
 

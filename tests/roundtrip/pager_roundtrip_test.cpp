@@ -35,6 +35,14 @@ std::vector<ImageCase> fixedImages(pagerfile::Family family)
         {"every bit set", filledImage(family, 0xFF, 1)},
         {"every bit clear", filledImage(family, 0x00, 2)},
     };
+    for (const Field& f : fieldsOf(family)) {
+        if (f.kind != Kind::Band)
+            continue;
+        // Read right after an image with the same frequency text.
+        std::vector<std::byte> r = distinct;
+        r[f.offset] = std::byte(static_cast<int>(r[f.offset]) == 1 ? 2 : 1);
+        cases.insert(cases.begin() + 2, {"a band code other than the frequency's", encodeRecord(family, r)});
+    }
     if (family == pagerfile::Family::Q3) {
         // The password comes back from the pager in hexadecimal digits.
         std::vector<std::byte> r = distinct;
@@ -174,7 +182,8 @@ protected:
     {
         const QString path = file("collected.dat");
         QFile::remove(path);
-        dialogs.choose(path);
+        tk::testing::FileDialogs chosen;
+        chosen.choose(path);
         w.frame().btnSave_Click();
         if (!QFile::exists(path))
             return false;

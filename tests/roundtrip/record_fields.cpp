@@ -105,20 +105,10 @@ std::uint8_t tabbedMessageType(std::uint8_t v)
 {
     return v <= 3 ? v : 1;
 }
-// The simple view reads an enable byte as on only when it is 1.
-std::uint8_t tabbedEnabledInSimpleView(std::uint8_t v)
-{
-    return v == 1 ? 1 : 0;
-}
 // The duplicate detect time 0 shows "1 minute" and is stored as 1.
 std::uint8_t q3DuplicateDetectTime(std::uint8_t v)
 {
     return v == 0 ? 1 : v;
-}
-// The simple view reads a capcode as enabled only when its disabled byte is 0.
-std::uint8_t q3DisabledInSimpleView(std::uint8_t v)
-{
-    return v == 0 ? 0 : 1;
 }
 
 // ---- Table builders ---------------------------------------------------------------------
@@ -196,7 +186,6 @@ std::vector<Field> tabbedFields()
         capcode.simpleView = true;
         Field& enabled = t.flag(p + "enabled", at + 4);
         enabled.simpleView = true;
-        enabled.simpleConvert = tabbedEnabledInSimpleView;
         Field& isPrivate = t.flag(p + "isPrivate", at + 5, i >= 3 ? 1 : 0);
         if (i < 3)
             always(isPrivate, 1, "the private boxes of rows 1 to 3 cannot be unticked");
@@ -328,7 +317,6 @@ std::vector<Field> q3Fields()
         capcode.simpleView = true;
         Field& disabled = t.flag("capcodeDisabled" + n, at + 4);
         disabled.simpleView = true;
-        disabled.simpleConvert = q3DisabledInSimpleView;
         t.flag("alertReset" + n, at + 5);
     }
     t.add("frequency", AT(R, frequency), 8, Kind::Frequency, 4);
@@ -509,12 +497,8 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
     }
     for (const Field& f : fields) {
         std::byte* at = out.data() + f.offset;
-        if (!context.fullView) {
-            if (!f.simpleView)
-                continue;
-            if (f.simpleConvert)
-                *at = std::byte{f.simpleConvert(static_cast<std::uint8_t>(*at))};
-        }
+        if (!context.fullView && !f.simpleView)
+            continue;
         switch (f.kind) {
         case Kind::Text:
             // Trailing NULs are padding, stored back as blanks; an inner NUL shows as a blank.

@@ -58,7 +58,6 @@ struct Field {
     std::uint8_t (*convert)(std::uint8_t) = nullptr;
     const char* why = nullptr;
     bool simpleView = false; // the capcode control of the simple view stores it too
-    std::uint8_t (*simpleConvert)(std::uint8_t) = nullptr; // what the simple view stores for it
 };
 
 const std::vector<Field>& fieldsOf(pagerfile::Family family);

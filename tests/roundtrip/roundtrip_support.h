@@ -120,7 +120,6 @@ protected:
 
     tk::testing::ManualTime time;
     tk::testing::MessageBoxes boxes;
-    tk::testing::FileDialogs dialogs;
 
 private:
     std::optional<testsupport::ScopedDirectory> dir_;
