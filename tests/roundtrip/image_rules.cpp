@@ -241,17 +241,7 @@ const std::vector<AllowedBits>& allowedBits(pagerfile::Family family)
     static const std::vector<AllowedBits> q4 = q4Allowed();
     static const std::vector<AllowedBits> q6 = tabbedAllowed(false);
     static const std::vector<AllowedBits> q7 = tabbedAllowed(true);
-    switch (family) {
-    case pagerfile::Family::Q3:
-        return q3;
-    case pagerfile::Family::Q4:
-        return q4;
-    case pagerfile::Family::Q6:
-        return q6;
-    case pagerfile::Family::Q7:
-        return q7;
-    }
-    throw std::invalid_argument("family");
+    return perFamily(family, q3, q4, q6, q7);
 }
 
 AllowedMask allowedMask(const StoreContext& context)

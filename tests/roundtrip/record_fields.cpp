@@ -466,17 +466,7 @@ const std::vector<Field>& fieldsOf(pagerfile::Family family)
     static const std::vector<Field> q4 = q4Fields();
     static const std::vector<Field> q6 = tabbedFields<kestrix::Q6Record>();
     static const std::vector<Field> q7 = tabbedFields<kestrix::Q7Record>();
-    switch (family) {
-    case pagerfile::Family::Q3:
-        return q3;
-    case pagerfile::Family::Q4:
-        return q4;
-    case pagerfile::Family::Q6:
-        return q6;
-    case pagerfile::Family::Q7:
-        return q7;
-    }
-    throw std::invalid_argument("family");
+    return perFamily(family, q3, q4, q6, q7);
 }
 
 std::size_t recordLength(pagerfile::Family family)

@@ -60,6 +60,23 @@ struct Field {
     bool simpleView = false; // the capcode control of the simple view stores it too
 };
 
+// The one of four values that belongs to the family.
+template <class T>
+const T& perFamily(pagerfile::Family family, const T& q3, const T& q4, const T& q6, const T& q7)
+{
+    switch (family) {
+    case pagerfile::Family::Q3:
+        return q3;
+    case pagerfile::Family::Q4:
+        return q4;
+    case pagerfile::Family::Q6:
+        return q6;
+    case pagerfile::Family::Q7:
+        break;
+    }
+    return q7;
+}
+
 const std::vector<Field>& fieldsOf(pagerfile::Family family);
 std::size_t recordLength(pagerfile::Family family);
 
