@@ -56,10 +56,19 @@ QString replaceCharWithZero(const QString& text, const QString& character)
     return result;
 }
 
+QString reportFieldText(std::span<const char> field)
+{
+    QString text = byteArrayToString(field);
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text;
+}
+
 QString fieldText(std::span<const char> field)
 {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return byteArrayToString(field.first(static_cast<std::size_t>(end - field.begin())));
+    std::size_t used = field.size();
+    while (used > 0 && field[used - 1] == '\0')
+        --used;
+    return reportFieldText(field.first(used));
 }
 
 void storeFieldText(const QString& text, std::span<char> field)

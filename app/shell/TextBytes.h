@@ -18,8 +18,12 @@ QString byteArrayToString(std::span<const char> bytes);
 void stringToByteArray(QString& text, std::span<uint8_t> bytes);
 void stringToByteArray(QString& text, std::span<char> bytes);
 
-// Text from a record field: the characters up to the first NUL.
+// Text from a record field for a box: trailing NULs are padding and dropped; a NUL with
+// other characters after it shows as a blank (and is stored back as one).
 QString fieldText(std::span<const char> field);
+// Text from a record field for a report: every character, each NUL as a blank, so the
+// columns after it stay where they belong.
+QString reportFieldText(std::span<const char> field);
 // Stores text into a record field, cut to its width and blank-padded.
 void storeFieldText(const QString& text, std::span<char> field);
 

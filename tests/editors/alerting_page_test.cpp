@@ -170,14 +170,14 @@ TEST_P(AlertingPage, RecordControlsSavedBytesAndReport)
              r.toneOnlyTextReplacement = 1;
              std::memcpy(r.beepCodeEntries[0].toneOnlyText, "ABCDEFGHIJ", 10);
              std::memcpy(r.beepCodeEntries[1].toneOnlyText, "Hi        ", 10);
-             std::memcpy(r.beepCodeEntries[2].toneOnlyText, "Hello\0\0\0\0\0", 10);
+             std::memcpy(r.beepCodeEntries[2].toneOnlyText, "Hel\0lo\0\0\0\0", 10);
              std::memcpy(r.beepCodeEntries[3].toneOnlyText, "\0\0\0\0\0\0\0\0\0\0", 10);
          }),
          [](clsTabbedAlertingPage& p) {
              EXPECT_EQ(p.ckToneOnlyTextReplacement.value(), 1);
              EXPECT_EQ(p.txtCannedToneA.text(), "ABCDEFGHIJ");
              EXPECT_EQ(p.txtCannedToneB.text(), "Hi        ");
-             EXPECT_EQ(p.txtCannedToneC.text(), "Hello");
+             EXPECT_EQ(p.txtCannedToneC.text(), "Hel lo");
              EXPECT_EQ(p.txtCannedToneD.text(), "");
              for (tk::TextBox* box : p.cannedToneBoxes())
                  EXPECT_TRUE(box->enabled());
@@ -187,12 +187,12 @@ TEST_P(AlertingPage, RecordControlsSavedBytesAndReport)
              r.visit([](auto& x) {
                  EXPECT_EQ(fieldOf(x.beepCodeEntries[0].toneOnlyText), "ABCDEFGHIJ");
                  EXPECT_EQ(fieldOf(x.beepCodeEntries[1].toneOnlyText), "Hi        ");
-                 EXPECT_EQ(fieldOf(x.beepCodeEntries[2].toneOnlyText), "Hello     ");
+                 EXPECT_EQ(fieldOf(x.beepCodeEntries[2].toneOnlyText), "Hel lo    ");
                  EXPECT_EQ(fieldOf(x.beepCodeEntries[3].toneOnlyText), "          ");
              });
          },
          {QStringLiteral("Tone A        ABCDEFGHIJ"), QStringLiteral("Tone B        Hi        "),
-          QStringLiteral("Tone C        Hello"), QStringLiteral("Tone D        ")}},
+          QStringLiteral("Tone C        Hel lo    "), QStringLiteral("Tone D                  ")}},
         {"tone-only replacement off disables the texts",
          fields([](auto& r) { r.toneOnlyTextReplacement = 0; }),
          [](clsTabbedAlertingPage& p) {

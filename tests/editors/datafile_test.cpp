@@ -295,6 +295,46 @@ TEST_F(DataFileIo, WriteCreatesAndReplacesWithExactLength)
     EXPECT_EQ(back.size(), 10u);
 }
 
+// Names up to the longest the folder allows are written and replaced, also a name without a
+// folder; a replaced file keeps its permission bits and no temporary file stays behind.
+TEST_F(DataFileIo, LongestNamesAndPermissionBits)
+{
+    const std::string longest = std::string(255 - 4, 'n') + ".dat";
+    const struct {
+        std::string name;
+        mode_t mode;  // of the file replaced; 0: a new file
+    } cases[] = {{std::string(250, 'a'), 0}, {std::string(250, 'b'), 0604}, {longest, 0}, {longest, 0751},
+                 {"short.dat", 0640}};
+    const auto file = encode(Family::Q7, 1, patterned(380, {}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const std::string p = (dir / c.name).string();
+        if (c.mode != 0) {
+            std::ofstream(p, std::ios::binary) << "old";
+            ASSERT_EQ(::chmod(p.c_str(), c.mode), 0);
+        }
+        const FileResult r = writeFileReplacing(p, file);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(slurp(p), file);
+        if (c.mode != 0) {
+            struct stat st{};
+            ASSERT_EQ(::stat(p.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+        std::filesystem::remove(p);
+    }
+
+    // A name without a folder goes to the current folder.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    const FileResult r = writeFileReplacing(longest, file);
+    std::filesystem::current_path(cwd);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(slurp((dir / longest).string()), file);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+}
+
 TEST_F(DataFileIo, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
 {
     std::vector<std::byte> out;

@@ -227,13 +227,17 @@ TEST_P(DisplayPage, RecordControlsSavedBytesAndReport)
 
 TEST_P(DisplayPage, StartupTextShownWithBlanksAndStoredPadded)
 {
+    // Trailing NULs are padding; a NUL with characters after it shows, prints and goes back
+    // as a blank.
     const struct {
         const char* stored;
         const char* shown;
         const char* saved;
     } cases[] = {{"Hello\0\0\0\0\0\0\0", "Hello", "Hello       "},
                  {"Hello       ", "Hello       ", "Hello       "},
-                 {"Twelve chars", "Twelve chars", "Twelve chars"}};
+                 {"Twelve chars", "Twelve chars", "Twelve chars"},
+                 {"Hel\0lo\0there", "Hel lo there", "Hel lo there"},
+                 {"\0\0Hi\0\0\0\0\0\0\0\0", "  Hi", "  Hi        "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         tk::testing::CapturedPrinter printer;
@@ -242,7 +246,7 @@ TEST_P(DisplayPage, StartupTextShownWithBlanksAndStoredPadded)
         w.v().showRecord();
         EXPECT_EQ(display(w).txtStartup.text(), c.shown);
         w.frame->btnPrint_Click();
-        EXPECT_TRUE(printer.lastLines().contains(reportLine("Startup text", QString::fromLatin1(c.shown))))
+        EXPECT_TRUE(printer.lastLines().contains(reportLine("Startup text", QString::fromLatin1(c.saved))))
             << printer.lastLines().join('\n').toStdString();
         w.v().collectRecord();
         EXPECT_EQ(w.record().visit([](auto& r) { return std::string(r.startupText, 12); }), c.saved);

@@ -74,7 +74,8 @@ TEST_P(FoldersNamesPages, FolderRecordControlsSavedBytesAndReport)
         // Codes above 2 show as "Normal" and are saved as 2.
         {"alert code 3", 6, 3, 1, "Ops ", "Normal", "Ops ", 2, "Ops ", "Yes", "Ops ", "Normal"},
         {"alert code 7", 11, 7, 0, "Last", "Normal", "Last", 2, "Last", "No", "Last", "Normal"},
-        {"name ending in NULs", 7, 1, 1, "X\0\0\0", "Short", "X", 1, "X   ", "Yes", "X", "Short"},
+        {"name ending in NULs", 7, 1, 1, "X\0\0\0", "Short", "X", 1, "X   ", "Yes", "X   ", "Short"},
+        {"name with a NUL inside", 8, 1, 1, "A\0B\0", "Short", "A B", 1, "A B ", "Yes", "A B ", "Short"},
     };
 
     for (const auto& c : cases) {
@@ -164,6 +165,7 @@ TEST_P(FoldersNamesPages, NamesRecordControlsSavedBytesAndReport)
         auto& p = names(w);
         EXPECT_EQ(p.chkNamesEnableTextDisplay.value(), display);
         const char* capShown[] = {"CAP1  ", "Second", "C3", "Fourth"};
+        const char* capPrinted[] = {"CAP1  ", "Second", "C3    ", "Fourth"};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(p.txtCapCodeName[i].text(), capShown[i]);
             EXPECT_EQ(p.txtBeepCodeName[i].text(), beepNames[i]);
@@ -175,7 +177,7 @@ TEST_P(FoldersNamesPages, NamesRecordControlsSavedBytesAndReport)
         const QStringList lines = printer.lastLines();
         QStringList report{QString(), at("Display text for Capcodes and beep codes", 43, display ? "Yes" : "No")};
         for (int i = 0; i < 4; ++i) {
-            report << QStringLiteral("Capcode  %1 ").arg(i + 1) << at("Name", 43, QString::fromLatin1(capShown[i]))
+            report << QStringLiteral("Capcode  %1 ").arg(i + 1) << at("Name", 43, QString::fromLatin1(capPrinted[i]))
                    << at("Beep code name", 43, QString::fromLatin1(beepNames[i]));
         }
         const auto first = lines.indexOf(report[1]) - 1;

@@ -69,6 +69,8 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
          serialSaved("A123456789"), {"Serial #       0 "}},
         {"serial ending in NULs", serial("98765\0\0\0\0\0"), serialShown("98765"), serialSaved("98765     "),
          {"Serial #       98765 "}},
+        {"serial with a NUL inside", serial("12\0" "34\0\0\0\0\0"), serialShown("12 34"), serialSaved("12 34     "),
+         {}},
         {"frequency and band",
          [](TabbedRecord r) { r.visit([](auto& x) { std::memcpy(x.frequency, "148.3375", 8); }); },
          [](clsTabbedGeneralPage& g) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_P(OtaHandProgPages, OverTheAirRecordControlsSavedBytesAndReport)
           at43("Allow Capcode to be changed", "No"),
           QString::fromLatin1("Can Capcodes/Beepcodes be enabled or disabled").leftJustified(56) + "Yes",
           at43("Allow custom OTA commands", "No"), at43("Command to turn pager off", "123456"),
-          at43("Comand to delete all messages", "7"), QString()}},
+          at43("Comand to delete all messages", "7     "), QString()}},
     };
 
     for (const auto& c : cases) {
@@ -169,7 +170,7 @@ TEST_P(OtaHandProgPages, HandProgrammingRecordControlsSavedBytesAndReport)
         {"not allowed, no password", 1, 0, "4321", false, false, false, "4321", "4321", "No", "No", "4321"},
         // The password box follows its own box, whatever the hand-programming box shows.
         {"not allowed, password required", 1, 1, "0000", false, false, true, "0000", "0000", "No", "Yes", "0000"},
-        {"allowed, password ending in NULs", 0, 0, "98\0\0", true, true, false, "98", "98  ", "Yes", "No", "98"},
+        {"allowed, password ending in NULs", 0, 0, "98\0\0", true, true, false, "98", "98  ", "Yes", "No", "98  "},
     };
 
     for (const auto& c : cases) {
@@ -310,6 +311,63 @@ TEST_P(OtaHandProgPages, TypingIntoTheBoxes)
     w.v().showRecord();
     EXPECT_EQ(h.txtUserPgmPassword.text(), "12  ");
     w.frame->unload();
+}
+
+// While the password box is enabled, Write and Save refuse a password of fewer than four
+// digits: the message, the focus in the box, no file dialog, nothing saved.
+TEST_P(OtaHandProgPages, ShortPasswordIsRefusedBeforeWriteAndSave)
+{
+    const struct {
+        const char* what;
+        uint8_t enUserPgm;
+        const char* stored;  // four bytes
+        const char* typed;   // typed over it; nullptr: left as shown
+        bool refused;
+    } cases[] = {
+        {"two digits typed", 1, "7315", "12", true},
+        {"nothing typed", 1, "7315", "", true},
+        {"four digits typed", 1, "7315", "0042", false},
+        {"short password from a file", 1, "12  ", nullptr, true},
+        {"NUL-padded password from a file", 1, "98\0\0", nullptr, true},
+        {"four characters from a pager", 1, "9:;<", nullptr, false},
+        {"box disabled", 0, "12  ", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::testing::MessageBoxes boxes;
+        tk::testing::FileDialogs dialogs;
+        Window w = openFull();
+        w.record().visit([&](auto& x) {
+            x.handProgrammingDisabled = 0;
+            x.enUserPgm = c.enUserPgm;
+            std::memcpy(x.userPgmPassword, c.stored, 4);
+        });
+        w.v().showRecord();
+        ASSERT_TRUE(tk::testing::showAndActivate(*w.frame));
+        auto& box = hand(w).txtUserPgmPassword;
+        if (c.typed != nullptr)
+            box.setText(QString::fromLatin1(c.typed));
+        const std::vector<std::byte> before = [&] {
+            const auto* data = static_cast<const std::byte*>(w.record().data());
+            return std::vector<std::byte>(data, data + w.record().length());
+        }();
+
+        EXPECT_EQ(w.v().validateView(), !c.refused);
+        w.frame->btnSave_Click();  // a refused check shows no dialog
+        if (c.refused) {
+            EXPECT_EQ(boxes.prompts(), QStringList({QStringLiteral("Password MUST be 4 digits"),
+                                                    QStringLiteral("Password MUST be 4 digits")}));
+            EXPECT_TRUE(box.hasFocus());
+            EXPECT_EQ(w.v().SSTab1.tab(), tabIndexOf(PageId::HandProgramming));
+            EXPECT_TRUE(dialogs.requests().empty());
+            const auto* data = static_cast<const std::byte*>(w.record().data());
+            EXPECT_EQ(std::vector<std::byte>(data, data + w.record().length()), before);
+        } else {
+            EXPECT_EQ(boxes.count(), 0);
+            EXPECT_EQ(dialogs.requests().size(), 1u);
+        }
+        w.frame->unload();
+    }
 }
 
 // The Q6 window shows the tabs' captions in the current language; the Q7 window keeps its texts.

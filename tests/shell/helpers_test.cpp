@@ -272,6 +272,30 @@ TEST(TextBytes, FillsFixedWidthFieldsBlankPadded)
     EXPECT_TRUE(nothingFits.isEmpty());
 }
 
+// Trailing NULs of a field are padding; a NUL before other characters is a blank in a box
+// and in a report, and a report keeps the field's whole width.
+TEST(TextBytes, FieldTextsForBoxesAndReports)
+{
+    const struct {
+        const char* what;
+        std::string field;
+        const char* box;
+        const char* report;
+    } cases[] = {
+        {"NUL padded", std::string("Hello\0\0\0", 8), "Hello", "Hello   "},
+        {"NUL inside", std::string("He\0lo\0\0x", 8), "He lo  x", "He lo  x"},
+        {"leading NULs", std::string("\0\0Hi\0\0\0\0", 8), "  Hi", "  Hi    "},
+        {"all NULs", std::string(8, '\0'), "", "        "},
+        {"blank padded", "Hi      ", "Hi      ", "Hi      "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::span<const char> field(c.field.data(), c.field.size());
+        EXPECT_EQ(fieldText(field), QString::fromLatin1(c.box));
+        EXPECT_EQ(reportFieldText(field), QString::fromLatin1(c.report));
+    }
+}
+
 TEST(TextBytes, InvertFlagAndPromptReplacement)
 {
     const std::pair<uint8_t, uint8_t> flags[] = {{0, 1}, {1, 0}, {2, 3}, {255, 254}};

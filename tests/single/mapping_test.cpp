@@ -268,6 +268,36 @@ TEST_P(Mapping, TextsCapcodesBandAndLabels)
     EXPECT_EQ(r.bsSetting, 5);
 }
 
+// Trailing NULs are padding; a NUL with other characters after it (the Q3 codec reads every
+// byte the pager cannot show as NUL) shows as a blank and goes back as one, also in the
+// reduced Q3R window, whose Canned tab is hidden.
+TEST_P(Mapping, TextsWithANulInsideShowAndStoreItAsABlank)
+{
+    for (const bool reduced : {false, true}) {
+        if (reduced && GetParam() == Q3Variant::Q3)
+            continue;
+        SCOPED_TRACE(reduced);
+        selectedPagerTypeIndex = reduced ? 4 : 0;
+        auto w = open(GetParam());
+        ASSERT_EQ(w->reducedVariant(), reduced);
+        Q3Record& r = Q3Globals::record;
+        std::memcpy(r.cannedTone[1], "Hello\0there\0", 12);
+        std::memcpy(r.canned[3], "ab\0\0\0\0", 6);
+        std::memcpy(r.canned[4], "\0\0\0\0\0z", 6);
+        std::memcpy(r.serialNo, "12\0" "34\0\0\0\0\0", 10);
+        w->showRecord();
+        EXPECT_EQ(w->txtCannedTone(1).text(), "Hello there");
+        EXPECT_EQ(w->txtCanned(3).text(), "ab");
+        EXPECT_EQ(w->txtCanned(4).text(), "     z");
+        EXPECT_EQ(w->txtSerialNo.text(), "12 34");
+        ASSERT_TRUE(w->collectViewIntoRecord());
+        EXPECT_EQ(fieldBytes(r.cannedTone[1]), std::string("Hello there "));
+        EXPECT_EQ(fieldBytes(r.canned[3]), std::string("ab    "));
+        EXPECT_EQ(fieldBytes(r.canned[4]), std::string("     z"));
+        EXPECT_EQ(fieldBytes(r.serialNo), std::string("12 34     "));
+    }
+}
+
 TEST_P(Mapping, BandCodesSkipThe421MHzBand)
 {
     struct Case {

@@ -110,6 +110,38 @@ TEST_F(Q3Pager, WriteVerifyIncrementThenReadBack)
     EXPECT_EQ(Q3Globals::record.band, 2);
 }
 
+// A password of fewer than four digits is refused before Write: the message, the focus in
+// the box, and the pager is not written; four digits go to the pager as typed.
+TEST_F(Q3Pager, ShortPasswordIsRefusedAndNothingIsWritten)
+{
+    for (const Q3Variant variant : {Q3Variant::Q3, Q3Variant::Q3R}) {
+        SCOPED_TRACE(variant == Q3Variant::Q3 ? "Q3" : "Q3R");
+        auto w = open(variant);
+        ASSERT_TRUE(tk::testing::showAndActivate(*w));
+        w->chkEnUserPgm.setValue(1);
+        ASSERT_TRUE(w->txtUserPgmPassword.enabled());
+        w->txtUserPgmPassword.setText(QStringLiteral("12"));
+        const auto before = memory();
+        boxes.clear();
+        ASSERT_TRUE(tickUntilReady(*w));
+        w->btnWrite_Click();
+        EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Password MUST be 4 digits")});
+        EXPECT_TRUE(w->txtUserPgmPassword.hasFocus());
+        EXPECT_EQ(dllinclude::isWriteEEPROM(), 0);
+        EXPECT_EQ(dllinclude::isReadEEPROM(), 0);
+        EXPECT_EQ(memory(), before);
+
+        w->txtUserPgmPassword.setText(QStringLiteral("1234"));
+        boxes.clear();
+        w->btnWrite_Click();
+        ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(memory()[13], 0x12);
+        EXPECT_EQ(memory()[14], 0x34);
+        w->unload();
+    }
+}
+
 TEST_F(Q3Pager, SimpleViewWriteIncrementsThroughTheCapcodeControl)
 {
     auto w = open(Q3Variant::Q3R, false);

@@ -66,6 +66,7 @@ void fillReportRecord(Q3Record& r)
         setField(r.cannedTone[k], tones[k]);
     for (std::size_t k = 0; k < 20; ++k)
         setField(r.canned[k], k == 1 ? "pears " : "word");
+    r.canned[2][1] = '\0'; // a NUL inside prints as a blank
     r.enOutOfRange = 0;
     r.warnOutOfRange = 1;
     r.showOutOfRange = 0;
@@ -88,7 +89,8 @@ std::vector<ReportLine> expectedLines()
     std::vector<ReportLine> l;
     auto add = [&l](const QString& text, bool q3r) { l.push_back({text, q3r}); };
     add("", true);
-    add(at("Serial number", 14, "SN123"), true);
+    // Text fields print all their characters, each NUL as a blank.
+    add(at("Serial number", 14, "SN123     "), true);
     add(at("Frequency", 14, "462.7500"), true);
     add(at("Baud rate", 14, "1200bps"), true);
     add(at("POCSAG pol.", 14, "Inverted"), true);
@@ -110,7 +112,7 @@ std::vector<ReportLine> expectedLines()
     add(at("Urgent call function", 28, "B"), true);
     add("", true);
     add(at("Startup message enabled", 42, "No"), false);
-    add(at("Startup text", 42, "Hello"), false);
+    add(at("Startup text", 42, "Hello         "), false);
     add(at("Show function/ Capcode after message", 42, "Yes"), false);
     add(at("Remove all references to time on pager", 42, "Yes"), false);
     add(at("Time stamp messages", 42, "No"), false);
@@ -144,14 +146,14 @@ std::vector<ReportLine> expectedLines()
     add(at("Command prefix", 28, "[["), false);
     add("Text replacement for tone only messages", false);
     add(at("Tone A ", 14, "ToneOnlyMesA"), false);
-    add(at("Tone B ", 14, "Tone B"), false);
-    add(at("Tone C ", 14, ""), false);
+    add(at("Tone B ", 14, "Tone B      "), false);
+    add(at("Tone C ", 14, "            "), false);
     add(at("Tone D ", 14, "ToneOnlyMesD"), false);
     add("", false);
     add("Canned message text", false);
     for (int k = 0; k < 20; ++k) {
         const QByteArray label = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')).toLatin1();
-        add(at(label.constData(), 14, k == 1 ? "pears " : "word"), false);
+        add(at(label.constData(), 14, k == 1 ? "pears " : (k == 2 ? "w rd  " : "word  ")), false);
     }
     add("", true);
     add(at("Out of range function enabled", 42, "Yes"), true);

@@ -231,6 +231,22 @@ TEST_P(ReducedForm, HiddenOptionsAreClearedBeforeTheRecordIsShown)
     EXPECT_TRUE(w->chkTimeStamp.enabled());
 }
 
+// The password is checked only where the user can reach it: the reduced window hides its
+// Hand Program tab unless the switch "hidden" shows it.
+TEST_P(ReducedForm, ShortPasswordIsRefusedOnlyWhileItsTabShows)
+{
+    selectedPagerTypeIndex = 4;
+    clsArgv::setCommandLine(GetParam() ? "/hidden" : "");
+    auto w = open(Q3Variant::Q3R, false);
+    setField(Q3Globals::record.userPgmPassword, "12  ");
+    enterAdvancedPassword(*w);
+    EXPECT_TRUE(w->txtUserPgmPassword.enabled());
+    tk::testing::FileDialogs dialogs;  // cancels
+    w->btnSave_Click();
+    EXPECT_EQ(boxes.prompts(), GetParam() ? QStringList{QStringLiteral("Password MUST be 4 digits")} : QStringList{});
+    EXPECT_EQ(dialogs.requests().size(), GetParam() ? 0u : 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Q3R, ReducedForm, ::testing::Bool(),
                          switchName);
 

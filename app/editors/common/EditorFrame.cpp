@@ -1,6 +1,7 @@
 #include "EditorFrame.h"
 
 #include "EditorRecords.h"
+#include "TextBytes.h"
 #include "editorWindows.h"
 
 #include <QFile>
@@ -50,12 +51,9 @@ EditorFamily editorFamilyOf(pagerfile::Family family)
 
 QString serialNumberText(std::span<const char> serialNo)
 {
-    std::size_t n = serialNo.size();
-    while (n > 0 && serialNo[n - 1] == ' ')
-        --n;
-    QString text;
-    for (std::size_t i = 0; i < n; ++i)
-        text += QChar(static_cast<unsigned char>(serialNo[i]));
+    QString text = fieldText(serialNo);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
     return text;
 }
 

@@ -57,7 +57,7 @@ public:
     // of the record. When a value cannot be taken, return the name of the
     // setting as the window labels it ("Pager Number (LCD)"): the frame shows
     // a message naming it and the record stays as it was. A list without a
-    // selection keeps the record's byte.
+    // selection and a check box without a value keep the record's byte.
     virtual std::optional<QString> viewToRecord(std::span<std::byte> into) = 0;
 
     // Checks the enabled capcodes and the frequency before Write and Save,
@@ -96,7 +96,7 @@ private:
     }
 };
 
-// A serial-number field without its trailing blanks.
+// A serial-number field as its box shows it (fieldText), without its trailing blanks.
 QString serialNumberText(std::span<const char> serialNo);
 
 class EditorFrame : public tk::Form {

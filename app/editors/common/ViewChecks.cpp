@@ -30,6 +30,15 @@ QString frequencyWithZeros(const tk::MaskedEdit& box)
     return replaceCharWithZero(box.text(), QString(box.promptChar()));
 }
 
+void checkPassword(const tk::TextBox& box, bool& cancel)
+{
+    const QString password = box.text();
+    if (!box.enabled() || (password.size() == 4 && !password.contains(QLatin1Char(' '))))
+        return;
+    tk::msgBox(QStringLiteral("Password MUST be 4 digits"));
+    cancel = true;
+}
+
 void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts)
 {
     const bool valid = windowAccepts && getFrequencyBand(frequency) != 0 && isFrequencySynthesizable(valText(frequency));

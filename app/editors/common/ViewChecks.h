@@ -8,6 +8,7 @@
 namespace tk {
 class Control;
 class MaskedEdit;
+class TextBox;
 }
 
 // One box check of a window's validation before Write and Save.
@@ -27,3 +28,8 @@ QString frequencyWithZeros(const tk::MaskedEdit& box);
 // synthesizer grid and `windowAccepts` it, shows "Frequency is Invalid, please try
 // again" and cancels.
 void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts = true);
+
+// The password check of the windows: while the box is enabled, a password of fewer than
+// four digits (fewer than four characters, or a blank among them, which the pager would
+// hold as 0) shows "Password MUST be 4 digits" and cancels.
+void checkPassword(const tk::TextBox& box, bool& cancel);

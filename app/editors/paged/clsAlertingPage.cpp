@@ -311,7 +311,7 @@ void clsTabbedAlertingPage::dump()
         printer.print("Text replacement for tone only messages");
         for (int k = 0; k < beepCodeCount; ++k) {
             printer.print(QStringLiteral("Tone %1").arg(QChar(u'A' + k)), tk::zone,
-                          fieldText(r.beepCodeEntries[k].toneOnlyText));
+                          reportFieldText(r.beepCodeEntries[k].toneOnlyText));
         }
         printer.print();
         printer.print("Beep Code Management");

@@ -254,7 +254,7 @@ void clsTabbedDisplayPage::dump()
     auto& printer = tk::printer();
     const auto z = tk::zone;
     record_.visit([&](auto& r) {
-        printer.print("Startup text", z, z, z, fieldText(r.startupText));
+        printer.print("Startup text", z, z, z, reportFieldText(r.startupText));
         printer.print("Enable message preview mode", z, z, getYesNoText(flag(r.msgPreviewMode)));
         printer.print("Remove all references to time on pager", z, getInvertedYesNoText(flag(r.allTime)));
         printer.print("Disable the message status ", z, z, getYesNoText(flag(invertFlag(r.disableMessageStatus))));

@@ -131,7 +131,7 @@ void clsTabbedFoldersPage::dump()
             const kestrix::FolderEntry& folder = r.folders[i];
             printer.print("Folder", tk::zone, i + 1);
             printer.print("Enabled", tk::zone, getYesNoText(folder.statusCheck));
-            printer.print("Folder Name", tk::zone, fieldText(folder.name));
+            printer.print("Folder Name", tk::zone, reportFieldText(folder.name));
             printer.print("Alert", tk::zone, folderAlertText(folder.alert));
             printer.print();
         }

@@ -5,6 +5,7 @@
 #include "CapcodeIncrement.h"
 
 #include "CapcodeRange.h"
+#include "EditorFrame.h"
 #include "FrequencyBands.h"
 #include "KeyFilters.h"
 #include "Language.h"
@@ -32,13 +33,6 @@ int32_t toInt32(double value)
     if (value > std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(value);
-}
-
-QString trimRight(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
 }
 
 QString wholeNumberText(double value)
@@ -287,7 +281,7 @@ void clsTabbedGeneralPage::update()
     if (record_.family() == TabbedFamily::Q6)
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
-        tk::attempt([&] { txtSerialNo.setText(trimRight(fieldText(r.serialNo))); });
+        tk::attempt([&] { txtSerialNo.setText(serialNumberText(r.serialNo)); });
         tk::attempt([&] { txtFrequency.setText(fieldText(r.frequency)); });
         tk::attempt([&] { showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
         tk::attempt([&] { showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });

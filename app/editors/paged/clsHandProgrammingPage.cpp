@@ -102,7 +102,7 @@ void clsTabbedHandProgrammingPage::dump()
     record_.visit([&](auto& r) {
         printer.print("Enable hand programming", tk::zone, tk::zone, getInvertedYesNoText(r.handProgrammingDisabled));
         printer.print("Require password", tk::zone, tk::zone, getYesNoText(r.enUserPgm));
-        printer.print("Password", tk::zone, tk::zone, tk::zone, fieldText(r.userPgmPassword));
+        printer.print("Password", tk::zone, tk::zone, tk::zone, reportFieldText(r.userPgmPassword));
         printer.print();
     });
 }

@@ -120,8 +120,8 @@ void clsTabbedNamesPage::dump()
         printer.print("Display text for Capcodes and beep codes", tk::zone, getYesNoText(r.enableTextDisplay));
         for (int i = 0; i < nameCount; ++i) {
             printer.print("Capcode ", i + 1);
-            printer.print("Name", tk::zone, tk::zone, tk::zone, fieldText(r.capcodes[i].name));
-            printer.print("Beep code name", tk::zone, tk::zone, fieldText(r.beepCodeEntries[i].name));
+            printer.print("Name", tk::zone, tk::zone, tk::zone, reportFieldText(r.capcodes[i].name));
+            printer.print("Beep code name", tk::zone, tk::zone, reportFieldText(r.beepCodeEntries[i].name));
         }
     });
 }

@@ -136,8 +136,8 @@ void clsTabbedOverTheAirPage::dump()
         printer.print("Can Capcodes/Beepcodes be enabled or disabled", tk::zone,
                       getYesNoText(r.otaEnOperationChange));
         printer.print("Allow custom OTA commands", tk::zone, tk::zone, getYesNoText(r.otaFlexibleOperation));
-        printer.print("Command to turn pager off", tk::zone, tk::zone, fieldText(r.otaPagerOffCommand));
-        printer.print("Comand to delete all messages", tk::zone, fieldText(r.otaDeleteAllCommand));
+        printer.print("Command to turn pager off", tk::zone, tk::zone, reportFieldText(r.otaPagerOffCommand));
+        printer.print("Comand to delete all messages", tk::zone, reportFieldText(r.otaDeleteAllCommand));
         printer.print();
     });
 }

@@ -100,7 +100,7 @@ void clsQ4MainPage::show()
     tk::attempt([&] { f.txtAntiTheftCapcode.setText(QString::number(r.antiTheftCapcode)); });
     tk::attempt([&] { f.txtLocateCapcode.setText(QString::number(r.locateCapcode)); });
     tk::attempt([&] { f.txtPagerNo.setText(QString::number(r.pagerNumber)); });
-    tk::attempt([&] { f.txtFrequency.setText(byteArrayToString(std::span<const char>(r.frequency))); });
+    tk::attempt([&] { f.txtFrequency.setText(fieldText(r.frequency)); });
     tk::attempt([&] { txtFrequencyChange(f.txtFrequency.text()); });
     tk::attempt([&] { showListIndex(f.cbBaud, r.baud); });
     tk::attempt([&] { showListIndex(f.cbPOCSAGPolarity, r.pocsagPolarity); });

@@ -342,7 +342,7 @@ void frmPagerQ4::printPagerDetails(tk::Printer& printer)
                          << code(r.alertMode, {alertModeTexts[0], alertModeTexts[1], alertModeTexts[2],
                                                alertModeTexts[3], alertModeTexts[4]}));
     line(tk::PrintLine() << "Pager number (LCD)" << zone << r.pagerNumber);
-    line(tk::PrintLine() << "Frequency" << zone << zone << byteArrayToString(std::span<const char>(r.frequency)));
+    line(tk::PrintLine() << "Frequency" << zone << zone << reportFieldText(r.frequency));
     line(tk::PrintLine() << "Baud Rate" << zone << zone << code(r.baud, {"512bps", "1200bps"}));
     line(tk::PrintLine() << "POCSAG Polarity" << zone << code(r.pocsagPolarity, {"Standard", "Inverted"}));
     line(tk::PrintLine());

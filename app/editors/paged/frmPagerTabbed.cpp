@@ -599,5 +599,13 @@ bool frmPagerTabbed::validateView()
         general.txtFrequency.setFocus();
         return false;
     }
+    if (auto* password = control<tk::TextBox>(QStringLiteral("txtUserPgmPassword"))) {
+        checkPassword(*password, cancel);
+        if (cancel) {
+            SSTab1.setTab(tabIndexOf(PageId::HandProgramming));
+            password->setFocus();
+            return false;
+        }
+    }
     return true;
 }

@@ -73,8 +73,8 @@ std::vector<Line> reportLines()
     using R = const Q3Record&;
     std::vector<Line> lines;
     lines.push_back(blank(true));
-    lines.push_back(setting("Serial number", 1, [](R r) { return fieldText(r.serialNo); }, true));
-    lines.push_back(setting("Frequency", 1, [](R r) { return fieldText(r.frequency); }, true));
+    lines.push_back(setting("Serial number", 1, [](R r) { return reportFieldText(r.serialNo); }, true));
+    lines.push_back(setting("Frequency", 1, [](R r) { return reportFieldText(r.frequency); }, true));
     lines.push_back(setting("Baud rate", 1, [](R r) { return listText(r.baud, {"512bps", "1200bps", "2400bps"}); }, true));
     lines.push_back(setting("POCSAG pol.", 1, [](R r) { return zeroOrOther(r.pocsagPolarity, "Standard", "Inverted"); }, true));
     lines.push_back(blank(true));
@@ -91,7 +91,7 @@ std::vector<Line> reportLines()
         return listText(r.urgentFunc, {"All", "A", "B", "C", "D"}); }, true));
     lines.push_back(blank(true));
     lines.push_back(setting("Startup message enabled", 2, [](R r) { return invertedYesNo(r.startupMessage); }, false));
-    lines.push_back(setting("Startup text", 3, [](R r) { return fieldText(r.startupText); }, false));
+    lines.push_back(setting("Startup text", 3, [](R r) { return reportFieldText(r.startupText); }, false));
     lines.push_back(setting("Show function/ Capcode after message", 1, [](R r) { return invertedYesNo(r.msgStatus); }, false));
     lines.push_back(setting("Remove all references to time on pager", 1, [](R r) { return yesNo(r.allTime); }, false));
     lines.push_back(setting("Time stamp messages", 2, [](R r) { return invertedYesNo(r.timeStamp); }, false));
@@ -133,13 +133,13 @@ std::vector<Line> reportLines()
     lines.push_back(heading("Text replacement for tone only messages"));
     for (std::size_t k = 0; k < 4; ++k) {
         const QString label = QStringLiteral("Tone %1 ").arg(QChar(static_cast<char16_t>(u'A' + k)));
-        lines.push_back({label, 1, [k](R r) { return fieldText(r.cannedTone[k]); }, false});
+        lines.push_back({label, 1, [k](R r) { return reportFieldText(r.cannedTone[k]); }, false});
     }
     lines.push_back(blank(false));
     lines.push_back(heading("Canned message text"));
     for (std::size_t k = 0; k < 20; ++k) {
         const QString label = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-        lines.push_back({label, 1, [k](R r) { return fieldText(r.canned[k]); }, false});
+        lines.push_back({label, 1, [k](R r) { return reportFieldText(r.canned[k]); }, false});
     }
     lines.push_back(blank(true));
     lines.push_back(setting("Out of range function enabled", 1, [](R r) { return invertedYesNo(r.enOutOfRange); }, true));
@@ -155,7 +155,7 @@ std::vector<Line> reportLines()
     lines.push_back(blank(false));
     lines.push_back(heading("Hand programming"));
     lines.push_back(setting("Require password", 1, [](R r) { return invertedYesNo(r.enUserPgm); }, false));
-    lines.push_back(setting("Password", 2, [](R r) { return fieldText(r.userPgmPassword); }, false));
+    lines.push_back(setting("Password", 2, [](R r) { return reportFieldText(r.userPgmPassword); }, false));
     return lines;
 }
 

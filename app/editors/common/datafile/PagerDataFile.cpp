@@ -173,7 +173,10 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
             return {false, describe(errno)};
     }
 
-    std::string temp = target + ".XXXXXX";
+    // A short name of its own in the target's folder: one built from the target's name would
+    // pass the longest name the folder allows.
+    const std::size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".velmoran-XXXXXX";
     Fd fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
         return {false, describe(errno)};

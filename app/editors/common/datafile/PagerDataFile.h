@@ -67,7 +67,7 @@ struct FileResult {
 FileResult readFilePrefix(const std::string& path, std::size_t limit, std::vector<std::byte>& out);
 
 // Writes `bytes` as the whole new content of `path`: a temporary file next to
-// it is written, flushed and renamed over the target, so the old file stays
+// it, under a short name of its own, is written, flushed and renamed over the target, so the old file stays
 // as it was unless the new one is complete. An existing file keeps its mode.
 FileResult writeFileReplacing(const std::string& path, std::span<const std::byte> bytes);
 
