@@ -1,6 +1,6 @@
 // A data file loaded and saved again unedited keeps every byte except those
-// the field table changes on purpose. Each editor, in its full view and in
-// its simple view.
+// the field table changes on purpose, and loading the saved file shows every
+// box as before. Each editor, in its full view and in its simple view.
 #include "roundtrip_support.h"
 
 #include "Dllinclude.h"
@@ -123,13 +123,20 @@ protected:
             tk::testing::FileDialogs chosen;
             chosen.choose(in);
             w.frame().btnLoad_Click();
+            const auto shown = snapshot(w.frame());
             chosen.choose(out);
             w.frame().btnSave_Click();
-            EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
             if (!QFile::exists(out)) {
-                ADD_FAILURE() << "Save wrote no file";
+                ADD_FAILURE() << "Save wrote no file:" << join(unexpectedMessages(boxes));
                 continue;
             }
+            // What the screen showed is what the file got.
+            chosen.choose(out);
+            w.frame().btnLoad_Click();
+            const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+            EXPECT_TRUE(differences.empty()) << "shown after loading the file -> shown after loading the saved file:"
+                                             << join(differences);
+            EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
 
             const auto saved = readFile(out);
             const auto expected = fileOf(family, expectedStore(family, c.record, StoreContext{editor, fullView, false}));

@@ -487,13 +487,13 @@ std::vector<std::byte> distinctRecord(pagerfile::Family family, std::span<const 
 
 std::vector<std::byte> oddTextsRecord(pagerfile::Family family, std::span<const std::byte> base)
 {
-    static const char* const patterns[] = {"Hi there", "a-b.c d", " lead", "x", "end  "};
+    static const char* const patterns[] = {"Hi there", "a-b.c d", " lead", "x", "end  ", "c\x01d\x7F\x9F\xE9"};
     std::vector<std::byte> r(base.begin(), base.end());
     int n = 0;
     for (const Field& f : fieldsOf(family)) {
         if (f.kind != Kind::Text)
             continue;
-        std::string text = patterns[n % 5];
+        std::string text = patterns[n % std::size(patterns)];
         if (n % 3 == 1 && f.size >= 4) {
             // A NUL between characters: "ab", NUL, "cd".
             text = std::string("ab") + '\0' + "cd";

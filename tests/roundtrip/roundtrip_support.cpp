@@ -265,6 +265,10 @@ std::vector<ShownControl> snapshot(QWidget& window)
         QString state;
         if (auto* box = dynamic_cast<tk::CheckBox*>(c))
             state = QStringLiteral("value %1").arg(box->value());
+        else if (auto* masked = dynamic_cast<tk::MaskedEdit*>(c))
+            // Unfilled places are read, checked and stored as zeros.
+            state = QLatin1Char('"') + QString(masked->text()).replace(masked->promptChar(), QLatin1Char('0')) +
+                    QLatin1Char('"');
         else if (auto* text = dynamic_cast<tk::TextBox*>(c))
             state = QLatin1Char('"') + rightTrimmed(text->text()) + QLatin1Char('"');
         else if (auto* list = dynamic_cast<tk::ListControl*>(c))
