@@ -56,11 +56,6 @@ void PrintTo(Editor editor, std::ostream* out)
     *out << editorName(editor);
 }
 
-bool hasSimpleView(Editor editor)
-{
-    return editor != Editor::Q4;
-}
-
 namespace {
 
 // ---- What the controls do with values they cannot show as they are ----------------------
@@ -585,19 +580,10 @@ std::vector<std::string> fieldDifferences(pagerfile::Family family, std::span<co
         if (!std::equal(before.begin() + static_cast<std::ptrdiff_t>(f.offset),
                         before.begin() + static_cast<std::ptrdiff_t>(f.offset + f.size),
                         after.begin() + static_cast<std::ptrdiff_t>(f.offset)))
-            out.push_back(f.name + ": " + showValue(f, before) + " -> " + showValue(f, after));
+            out.push_back(f.name + ": " + showValue(f, before) + " -> " + showValue(f, after) +
+                          (f.why ? std::string(" (stored on purpose: ") + f.why + ")" : std::string()));
     }
     return out;
-}
-
-std::string fieldAt(pagerfile::Family family, std::size_t offset)
-{
-    std::string names;
-    for (const Field& f : fieldsOf(family)) {
-        if (offset >= f.offset && offset < f.offset + f.size)
-            names += (names.empty() ? "" : ", ") + f.name;
-    }
-    return names.empty() ? "(gap)" : names;
 }
 
 }  // namespace roundtrip

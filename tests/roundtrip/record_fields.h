@@ -22,7 +22,6 @@ pagerfile::Family familyOf(Editor editor);
 const char* editorName(Editor editor);
 // Test parameters print as their names.
 void PrintTo(Editor editor, std::ostream* out);
-bool hasSimpleView(Editor editor);
 
 enum class Kind {
     Flag,      // a check box: 0 or 1
@@ -93,11 +92,10 @@ struct StoreContext {
 std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const std::byte> record,
                                      const StoreContext& context);
 
-// The fields whose bytes differ, with both values ("frequency: "148.33__" -> "148.3300"").
+// The fields whose bytes differ, with both values ("frequency: "148.33__" -> "148.3300"") and
+// the reason of a field whose store changes it on purpose.
 std::vector<std::string> fieldDifferences(pagerfile::Family family, std::span<const std::byte> before,
                                           std::span<const std::byte> after);
-// The names of the fields that cover record byte `offset`.
-std::string fieldAt(pagerfile::Family family, std::size_t offset);
 
 // A field's value as text (numbers in decimal, texts quoted with escapes).
 std::string showValue(const Field& field, std::span<const std::byte> record);
