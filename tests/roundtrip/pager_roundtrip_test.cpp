@@ -1,0 +1,248 @@
+// A pager read and written back unedited keeps every byte except those the
+// tables change on purpose, and a read after the write shows every box as it
+// was before it. Each editor, through the simulated programmer.
+#include "roundtrip_support.h"
+
+#include "Dllinclude.h"
+
+#include <kestrix/sim_control.h>
+
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+using namespace roundtrip;
+
+namespace {
+
+struct ImageCase {
+    std::string name;
+    Image image;
+};
+
+// The default, a distinct value in every field, and the odd ones.
+std::vector<ImageCase> fixedImages(pagerfile::Family family)
+{
+    const std::vector<std::byte> defaults = defaultRecord(family);
+    const std::vector<std::byte> distinct = distinctRecord(family, defaults);
+    std::vector<ImageCase> cases = {
+        {"default", encodeRecord(family, defaults)},
+        {"distinct values", encodeRecord(family, distinct)},
+        {"texts with blanks, punctuation and NULs inside", encodeRecord(family, oddTextsRecord(family, distinct))},
+        {"codes no list shows", encodeRecord(family, unshownCodesRecord(family, distinct, false))},
+        {"every bit set", filledImage(family, 0xFF, 1)},
+        {"every bit clear", filledImage(family, 0x00, 2)},
+    };
+    for (const Field& f : fieldsOf(family)) {
+        if (f.kind != Kind::Band)
+            continue;
+        // Read right after an image with the same frequency text.
+        std::vector<std::byte> r = distinct;
+        r[f.offset] = std::byte(static_cast<int>(r[f.offset]) == 1 ? 2 : 1);
+        cases.insert(cases.begin() + 2, {"a band code other than the frequency's", encodeRecord(family, r)});
+    }
+    if (family == pagerfile::Family::Q3) {
+        // The password comes back from the pager in hexadecimal digits.
+        std::vector<std::byte> r = distinct;
+        putText(r, fieldNamed(family, "userPgmPassword"), "ab12");
+        r[fieldNamed(family, "enUserPgm").offset] = std::byte{0};
+        cases.push_back({"hexadecimal password", encodeRecord(family, r)});
+    }
+    return cases;
+}
+
+std::string caseTitle(Editor editor, const std::string& name, const Image& image)
+{
+    return std::string(editorName(editor)) + ", image \"" + name + "\": " + hex(image);
+}
+
+// ---- Through the programmer -----------------------------------------------------------------
+
+class PagerRoundTrip : public RoundTripTest {
+protected:
+    bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
+    {
+        return tk::testing::waitUntil(
+            [&] {
+                tk::testing::ManualTime::tick(w.Timer1);
+                return done();
+            },
+            std::chrono::seconds(10));
+    }
+    bool read(EditorFrame& w)
+    {
+        if (!tickUntil(w, [&] { return w.btnRead.enabled(); }))
+            return false;
+        w.btnRead_Click();
+        return tickUntil(w, [&] { return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerRead); });
+    }
+    // Write and verify; false with the reason when the window did not write.
+    bool write(EditorFrame& w, std::string& why)
+    {
+        if (!tickUntil(w, [&] { return w.btnWrite.enabled(); })) {
+            why = "Write never became ready";
+            return false;
+        }
+        w.btnWrite_Click();
+        if (w.btnWrite.enabled()) {
+            why = "Write refused:" + join(unexpectedMessages(boxes));
+            return false;
+        }
+        if (!tickUntil(w, [&] {
+                const QString s = w.StatusBar1.panelText(3);
+                return s == QLatin1String(frametext::pagerWritten) || s == QLatin1String(frametext::pagerWriteFailed);
+            })) {
+            why = "no verify result";
+            return false;
+        }
+        why = w.StatusBar1.panelText(3).toStdString();
+        return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerWritten);
+    }
+};
+
+// Number of random images per editor through the programmer: each takes about a second
+// (read, write, verify and read again, each waiting for the worker's 250 ms poll).
+constexpr int randomImagesThroughProgrammer = 6;
+
+}  // namespace
+
+TEST_P(PagerRoundTrip, ReadSwitchWriteKeepsTheImageAndTheScreen)
+{
+    const Editor editor = GetParam();
+    const pagerfile::Family family = familyOf(editor);
+    SimPager pager(editor);
+    ASSERT_TRUE(pager.ready());
+    EditorWindow w(editor);
+
+    std::vector<ImageCase> cases = fixedImages(family);
+    std::mt19937 rng(0x5EED0000u + static_cast<unsigned>(editor));
+    for (int k = 0; k < randomImagesThroughProgrammer; ++k)
+        cases.push_back({"random " + std::to_string(k), randomImage(family, rng)});
+
+    bool firstAfterSwitch = false;
+    for (const ImageCase& c : cases) {
+        SCOPED_TRACE(caseTitle(editor, c.name, c.image));
+        ASSERT_TRUE(imageVerifies(family, c.image));
+        pager.setMemory(c.image);
+        boxes.clear();
+        ASSERT_TRUE(read(w.frame())) << w.frame().StatusBar1.panelText(3).toStdString() << join(unexpectedMessages(boxes));
+        if (!w.fullView()) {
+            w.switchToFullView();
+            ASSERT_TRUE(w.fullView());
+            firstAfterSwitch = true;
+        }
+        EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "read:" << join(unexpectedMessages(boxes));
+        const auto shown = snapshot(w.frame());
+
+        boxes.clear();
+        std::string why;
+        if (!write(w.frame(), why)) {
+            ADD_FAILURE() << why;
+            continue;
+        }
+        EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "write:" << join(unexpectedMessages(boxes));
+        const StoreContext context{editor, true, firstAfterSwitch};
+        firstAfterSwitch = false;
+        const auto problems = checkWrittenImage(context, c.image, pager.memory());
+        EXPECT_TRUE(problems.empty()) << "written image:" << join(problems);
+
+        // What the screen showed is what the pager got.
+        ASSERT_TRUE(read(w.frame()));
+        const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+        EXPECT_TRUE(differences.empty()) << "shown before the write -> shown after reading it back:"
+                                         << join(differences);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, PagerRoundTrip, ::testing::ValuesIn(allEditors), editorParamName);
+
+// ---- Many random images through the window's read and write procedures ----------------------
+//
+// The same window procedures as above and the library's record functions on the
+// programmer's image, without the worker's transfers (which cost a second an image):
+// the finished read shows the record, Save runs the checks and the collect that
+// Write runs, and the library encodes the collected record.
+
+namespace {
+
+class WindowRoundTrip : public RoundTripTest {
+protected:
+    void readIntoWindow(EditorWindow& w, const Image& image)
+    {
+        const EditorFamily family = editorFamilyOf(w.family());
+        ASSERT_EQ(kestrixSimSetLibraryImage(image.data()), 0);
+        ASSERT_NE(family.isVerified(), 0);
+        ASSERT_NE(family.getContents(w.record().data(), family.length()), 0);
+        w.showRecord();
+    }
+    // The checks and the collect of Write, then the library's encoding; false when refused.
+    bool writeFromWindow(EditorWindow& w, Image& written)
+    {
+        const QString path = file("collected.dat");
+        QFile::remove(path);
+        tk::testing::FileDialogs chosen;
+        chosen.choose(path);
+        w.frame().btnSave_Click();
+        if (!QFile::exists(path))
+            return false;
+        const EditorFamily family = editorFamilyOf(w.family());
+        return family.setContents(w.record().data(), family.length()) != 0 &&
+               kestrixSimGetLibraryImage(written.data()) == 0;
+    }
+    void run(Editor editor, bool fullView, int images)
+    {
+        const pagerfile::Family family = familyOf(editor);
+        SimPager pager(editor);
+        ASSERT_TRUE(pager.ready());
+        EditorWindow w(editor);
+        if (fullView)
+            w.switchToFullView();
+        std::mt19937 rng((fullView ? 0xF0110000u : 0x51170000u) + static_cast<unsigned>(editor));
+        int failures = 0;
+        for (int k = 0; k < images && failures < 10; ++k) {
+            const Image image = randomImage(family, rng);
+            SCOPED_TRACE(caseTitle(editor, "random " + std::to_string(k), image));
+            boxes.clear();
+            readIntoWindow(w, image);
+            const auto shown = snapshot(w.frame());
+            Image written{};
+            if (!writeFromWindow(w, written)) {
+                ADD_FAILURE() << "Write refused:" << join(unexpectedMessages(boxes));
+                ++failures;
+                continue;
+            }
+            const auto problems = checkWrittenImage(StoreContext{editor, fullView, false}, image, written);
+            readIntoWindow(w, written);
+            const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+            const auto messages = unexpectedMessages(boxes);
+            if (!problems.empty() || !differences.empty() || !messages.empty()) {
+                ++failures;
+                ADD_FAILURE() << "written image:" << join(problems) << "\nshown before -> after:" << join(differences)
+                              << "\nmessages:" << join(messages);
+            }
+        }
+    }
+};
+
+constexpr int randomImagesThroughWindow = 300;
+
+}  // namespace
+
+TEST_P(WindowRoundTrip, RandomImagesInTheFullView)
+{
+    run(GetParam(), true, randomImagesThroughWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, WindowRoundTrip, ::testing::ValuesIn(allEditors), editorParamName);
+
+class SimpleViewRoundTrip : public WindowRoundTrip {};
+
+TEST_P(SimpleViewRoundTrip, RandomImagesInTheSimpleView)
+{
+    run(GetParam(), false, randomImagesThroughWindow / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorsWithASimpleView, SimpleViewRoundTrip, ::testing::ValuesIn(editorsWithSimpleView),
+                         editorParamName);

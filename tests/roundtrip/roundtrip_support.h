@@ -1,0 +1,128 @@
+// The editor windows, the simulated programmer and the library's record
+// functions as the round-trip tests drive them, and a snapshot of what a
+// window shows.
+#pragma once
+
+#include "image_rules.h"
+#include "record_fields.h"
+
+#include "EditorFrame.h"
+#include "gui_test.h"
+#include "scoped_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class frmQ3Editor;
+class frmPagerTabbed;
+class frmPagerQ4;
+class simpleCapcodeControl;
+
+namespace roundtrip {
+
+inline constexpr Editor allEditors[] = {Editor::Q3, Editor::Q3R, Editor::Q3RHidden, Editor::Q4, Editor::Q6, Editor::Q7};
+inline constexpr Editor editorsWithSimpleView[] = {Editor::Q3, Editor::Q3R, Editor::Q3RHidden, Editor::Q6, Editor::Q7};
+
+inline std::string editorParamName(const ::testing::TestParamInfo<Editor>& p)
+{
+    return editorName(p.param);
+}
+
+// An editor window as the start-up window opens it for the editor: the pager-type
+// position and the command line it needs are set while it lives.
+class EditorWindow {
+public:
+    explicit EditorWindow(Editor editor);
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    Editor editor() const { return editor_; }
+    pagerfile::Family family() const { return familyOf(editor_); }
+    EditorFrame& frame() { return *frame_; }
+    // The family's record, as the library and the data files see it.
+    std::span<std::byte> record();
+
+    bool fullView() const;
+    // The advanced password in the capcode control and its OK (no-op for Q4).
+    void switchToFullView();
+    // Record to the view, as a finished read does.
+    void showRecord();
+
+private:
+    Editor editor_;
+    std::unique_ptr<EditorFrame> frame_;
+    frmQ3Editor* q3_ = nullptr;
+    frmPagerTabbed* tabbed_ = nullptr;
+    frmPagerQ4* q4_ = nullptr;
+};
+
+// A simulated programmer with a pager inserted, opened as the start-up window opens it.
+class SimPager {
+public:
+    explicit SimPager(Editor editor);
+    ~SimPager();
+    SimPager(const SimPager&) = delete;
+    SimPager& operator=(const SimPager&) = delete;
+
+    bool ready() const { return ready_; }
+    Image memory() const;
+    void setMemory(const Image& image);
+
+private:
+    bool ready_ = false;
+};
+
+// The library's record functions on the open programmer's image.
+std::vector<std::byte> decodeImage(pagerfile::Family family, const Image& image);
+Image encodeRecord(pagerfile::Family family, std::span<const std::byte> record);
+bool imageVerifies(pagerfile::Family family, const Image& image);
+std::vector<std::byte> defaultRecord(pagerfile::Family family);
+
+// Whether `written`, what an unedited write of `pager` stored, keeps every bit
+// except those the allowed table lists, and has exactly the values an unedited
+// store gives. Empty when it holds; else one line per difference.
+std::vector<std::string> checkWrittenImage(const StoreContext& context, const Image& pager, const Image& written);
+
+// What the window shows: every check box, text box, list and label, in window order.
+struct ShownControl {
+    QString name;
+    QString state;
+};
+std::vector<ShownControl> snapshot(QWidget& window);
+// The controls that show something else, except those named in `allowed`.
+std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& before,
+                                             const std::vector<ShownControl>& after, const QStringList& allowed = {});
+// Controls an unedited write changes on purpose (their record bytes are in the tables).
+QStringList controlsChangedOnPurpose(Editor editor);
+
+// Message boxes an unedited read or write may show.
+bool isExpectedMessage(const QString& prompt);
+std::vector<std::string> unexpectedMessages(const tk::testing::MessageBoxes& boxes);
+
+std::string hex(std::span<const std::uint8_t> bytes);
+std::string join(const std::vector<std::string>& lines, const char* separator = "\n  ");
+
+// Every test runs in a folder of its own (the Q3 codec leaves dump files) with
+// English texts, no increment modes and its own clock.
+class RoundTripTest : public ::testing::TestWithParam<Editor> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString file(const char* name) const;
+
+    tk::testing::ManualTime time;
+    tk::testing::MessageBoxes boxes;
+
+private:
+    std::optional<testsupport::ScopedDirectory> dir_;
+};
+
+}  // namespace roundtrip
