@@ -318,14 +318,15 @@ TEST_P(Mapping, BandCodesSkipThe421MHzBand)
     }
     EXPECT_EQ(q3BandText(14), "invalid");
 
-    // A record's band code is shown as it is while the frequency box keeps its
-    // text; a new frequency stores its own band at once.
+    // A record whose band code disagrees with its frequency shows the band a
+    // write stores, the frequency's; the record keeps its code until then. A new
+    // frequency stores its own band at once.
     auto w = open(GetParam());
     ASSERT_EQ(w->txtFrequencyMaskEdit.text(), "462.7500");
     Q3Globals::record.band = 20;
     w->showRecord();
     EXPECT_EQ(Q3Globals::record.band, 20);
-    EXPECT_EQ(w->lblFreqBand.caption(), "invalid");
+    EXPECT_EQ(w->lblFreqBand.caption(), "462 MHz - 470 MHz");
     w->txtFrequencyMaskEdit.setText(QStringLiteral("930.0000"));
     EXPECT_EQ(Q3Globals::record.band, 13);
     EXPECT_EQ(w->lblFreqBand.caption(), "929 MHz - 932 MHz");

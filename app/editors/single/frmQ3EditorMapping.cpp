@@ -78,8 +78,9 @@ void frmQ3Editor::recordToControls()
         step([&] { lblFrame[g].setCaption(QString::number(capcode % 8)); });
         flag(chkAlertReset[g], kestrix::q3AlertReset(Q3Globals::record, gi));
     }
-    // 4
-    step([&] { showBand(Q3Globals::record.band); });
+    // 4: the band that a write will store, which is the frequency's, even when the
+    // record's own code disagrees with it
+    step([&] { showBand(q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit))); });
     // 5
     flag(chkLEDIndication, r.ledIndication);
     flag(chkStartupMessage, r.startupMessage);
