@@ -141,31 +141,22 @@ public:
         check(l, text, size, room, align);
     }
 
-    void checkable(const QAbstractButton* b, QStyle::SubElement contents)
+    // A check box, option button or push button: its text in the style's contents rectangle.
+    void button(const QAbstractButton* b, QStyle::SubElement contents, Qt::Alignment align)
     {
         if (b->text().isEmpty())
             return;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();
+        if (const auto* push = qobject_cast<const QPushButton*>(b)) {
+            if (push->autoDefault())
+                opt.features |= QStyleOptionButton::AutoDefaultButton;
+            if (push->isDefault())
+                opt.features |= QStyleOptionButton::DefaultButton;
+        }
         const QRect room = b->style()->subElementRect(contents, &opt, b);
-        check(b, b->text(), QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()), room,
-              Qt::AlignLeft | Qt::AlignVCenter);
-    }
-
-    void pushButton(const QPushButton* b)
-    {
-        if (b->text().isEmpty())
-            return;
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        if (b->autoDefault())
-            opt.features |= QStyleOptionButton::AutoDefaultButton;
-        if (b->isDefault())
-            opt.features |= QStyleOptionButton::DefaultButton;
-        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-        check(b, b->text(), QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()), room, Qt::AlignCenter);
+        check(b, b->text(), QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()), room, align);
     }
 
     void toolButton(const QToolButton* b)
@@ -217,7 +208,7 @@ public:
             entries << c->itemText(i);
         if (entries.isEmpty())
             return;
-        // The closed list shows its entry (or typed text); every entry must fit the open list.
+        // Any entry may be the one the closed list shows; every entry must fit the open list too.
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         opt.editable = c->isEditable();
@@ -228,9 +219,8 @@ public:
         else
             room.adjust(1, 0, -1, 0);  // where the style draws the shown entry
         const QFontMetrics fm(c->font());
-        const QString shown = c->currentText();
-        if (!shown.isEmpty())
-            check(c, shown, QSize(fm.horizontalAdvance(shown), fm.height()), room, Qt::AlignLeft | Qt::AlignVCenter);
+        for (const QString& text : entries)
+            check(c, text, QSize(fm.horizontalAdvance(text), fm.height()), room, Qt::AlignLeft | Qt::AlignVCenter);
         c->showPopup();
         listEntries(c, c->view(), entries, QStringLiteral(" open list"));
         c->hidePopup();
@@ -259,11 +249,11 @@ public:
         if (auto* l = qobject_cast<QLabel*>(w))
             label(l);
         else if (auto* c = qobject_cast<QCheckBox*>(w))
-            checkable(c, QStyle::SE_CheckBoxContents);
+            button(c, QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter);
         else if (auto* r = qobject_cast<QRadioButton*>(w))
-            checkable(r, QStyle::SE_RadioButtonContents);
+            button(r, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter);
         else if (auto* p = qobject_cast<QPushButton*>(w))
-            pushButton(p);
+            button(p, QStyle::SE_PushButtonContents, Qt::AlignCenter);
         else if (auto* t = qobject_cast<QToolButton*>(w))
             toolButton(t);
         else if (auto* g = qobject_cast<QGroupBox*>(w))

@@ -353,11 +353,11 @@ void frmQ3Editor::buildOptionTabs()
     labelledList(Frame4, "lblAlertTime", "Alert length", "cbAlertTime", slot(4, 2, 240), 2520, alertListWidth);
 
     // Miscellaneous: its right column stands beyond the wide message-order list.
-    const int miscRight = 5640;
+    const int miscRight = 5700;
     Frame5.setCaption(QStringLiteral(" Miscellaneous "));
     Frame5.setBounds(120, contentTop, frameW, frameHeight(3400, 4));
     labelledList(Frame5, "lblMessageOrder", "Message slot number order", "cbMessageOrder", slot(0, 0, 240), 2520,
-                 q3r ? 2760 : 3600);
+                 q3r ? 2820 : 3600);
     if (q3r)
         labelledList(Frame5, "Label36", "Date format", "cbDateFormat", slot(1, 0, miscRight), 1080, 1500);
     else
