@@ -88,7 +88,7 @@ public:
                     clips.push_back({controlName(t.widget) + QStringLiteral(" under ") + controlName(other.widget),
                                      t.text, t.rect.width(), 0});
             for (const Ink& other : texts)
-                if (&other < &t && clash(other, 2))
+                if (&other < &t && clash(other, 5))
                     clips.push_back({controlName(t.widget) + QStringLiteral(" over ") + controlName(other.widget),
                                      t.text, t.rect.width(), 0});
         }

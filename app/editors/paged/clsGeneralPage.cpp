@@ -88,7 +88,7 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         const char* caption;
         int left;
         int width;
-    } heads[] = {{lblCapcodeNumber, "Number", 60, 720},       {lblCapcodePrivate, "Private", 720, 720},
+    } heads[] = {{lblCapcodeNumber, "Number", 90, 720},       {lblCapcodePrivate, "Private", 750, 720},
                  {lblCapcodeEnable, "Enable", 1440, 960},     {lblCapcodeCapcode, "Capcode", 2280, 960},
                  {lblCapcodeAutoIncrement, "Auto Increment", 3300, 960}, {lblCapcodeFrame, "Frame", 4260, 690}};
     for (const auto& head : heads) {
@@ -98,6 +98,8 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         head.label.setAlignment(tk::Alignment::Centre);
         head.label.setBounds(head.left, 180, head.width, 435);
     }
+    // Left-aligned, so that a longer translation stays clear of its neighbour's.
+    lblCapcodeNumber.setAlignment(tk::Alignment::Left);
     for (int i = 0; i < capcodeRows; ++i) {
         const int top = 660 + 600 * i;
         const QString number = QString::number(i + 1);
