@@ -9,7 +9,6 @@
 #include "toolkit.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -20,10 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("velmoran"));
     QApplication::setQuitOnLastWindowClosed(true);
     tk::setAppTitle(QStringLiteral("Velmoran"));
-    // The windows' measures were made for an 8-point dialog font.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    tk::applyDesignLook();
 
     // The editor windows, one line each.
     registerEditorWindow(EditorWindowKind::frmPagerQ4, [](QWidget* p) { return std::make_unique<frmPagerQ4>(p); });

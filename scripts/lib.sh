@@ -8,6 +8,7 @@ VELMORAN_PACKAGES=(
   clang libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
   xvfb xauth
+  fonts-liberation
 )
 
 missing_packages() {

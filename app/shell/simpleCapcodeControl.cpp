@@ -69,6 +69,10 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
         t.label.setCaption(QString::fromLatin1(t.text));
         t.label.setAutoSize(true);
     }
+    // A longer translation of "Enable" grows to both sides, clear of its neighbours.
+    lblTitleEnable.setAutoSize(false);
+    lblTitleEnable.setAlignment(tk::Alignment::Centre);
+    lblTitleEnable.setBounds(1110, 240, 1080, 255);
 
     for (int i = 0; i < maxCapcodeRows; ++i) {
         const int top = rowTop + rowPitch * i;
@@ -101,7 +105,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
 
     frameConfigCapcodes.setBounds(5640, 360, 2775, 1215);
     frameConfigCapcodes.setCaption(QStringLiteral(" Capcode Management "));
-    StepCmd.setBounds(480, 480, 1815, 375);
+    StepCmd.setBounds(300, 480, 2175, 375);
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(
         QStringLiteral("Click here to manually increment the capcodes as set by the increment settings."));

@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoran"));
     QApplication::setQuitOnLastWindowClosed(false);  // tests close windows all the time
+    tk::applyDesignLook();  // the application's own font and style
 
     tk::setMessageBoxHandler([](const tk::MessageBoxRequest& r) {
         ADD_FAILURE() << "unexpected message box: " << r.prompt.toStdString();

@@ -109,23 +109,23 @@ clsTabbedDisplayPage::clsTabbedDisplayPage(const PageContext& context)
     }
 
     frameDisplayMessages.setCaption(QStringLiteral(" Messages "));
-    frameDisplayMessages.setBounds(120, 3000, 5280, 1140);
+    frameDisplayMessages.setBounds(120, 3000, 4980, 1140);
     lblDisplayMaxMessages.setCaption(QStringLiteral("Maximum number of stored messages"));
     lblDisplayMaxMessages.setBounds(120, 330, 3300, 255);
-    cbMaxStoredMessages.setBounds(3480, 270, 1680, 315);
+    cbMaxStoredMessages.setBounds(3480, 270, 1380, 315);
     lblDisplayMessageFormat.setCaption(QStringLiteral("Message number display format"));
     lblDisplayMessageFormat.setBounds(120, 750, 3300, 255);
-    cbMessageNumberDisplayFormat.setBounds(3480, 690, 1680, 315);
+    cbMessageNumberDisplayFormat.setBounds(3480, 690, 1380, 315);
 
     frameDisplayLCD.setCaption(QStringLiteral("LCD"));
-    frameDisplayLCD.setBounds(5520, 3000, 2880, 1140);
+    frameDisplayLCD.setBounds(5220, 3000, 3180, 1140);
     lblDisplayTime.setCaption(QStringLiteral("Display Time"));
-    lblDisplayTime.setBounds(120, 330, 1140, 255);
-    cbLCDDisplayTime.setBounds(1260, 270, 1500, 315);
+    lblDisplayTime.setBounds(120, 330, 1560, 255);
+    cbLCDDisplayTime.setBounds(1740, 270, 1320, 315);
     lblDisplayContrast.setCaption(QStringLiteral("Contrast"));
-    lblDisplayContrast.setBounds(120, 750, 1140, 255);
+    lblDisplayContrast.setBounds(120, 750, 1560, 255);
     cbLCDContrast.setToolTip(QStringLiteral("1 = Lightest   10 = Darkest"));
-    cbLCDContrast.setBounds(1260, 690, 1500, 315);
+    cbLCDContrast.setBounds(1740, 690, 1320, 315);
 }
 
 int clsTabbedDisplayPage::maxStoredMessagesToListIndex(int code)

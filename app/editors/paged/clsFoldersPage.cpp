@@ -41,8 +41,8 @@ clsTabbedFoldersPage::clsTabbedFoldersPage(const PageContext& context)
         int left;
         int width;
     } heads[] = {{lblFoldersNumberA, lblFoldersNumberB, "Number", 120, 840},
-                 {lblFoldersEnableA, lblFoldersEnableB, "Enable", 1020, 720},
-                 {lblFoldersNameA, lblFoldersNameB, "Name", 1800, 1080},
+                 {lblFoldersEnableA, lblFoldersEnableB, "Enable", 960, 960},
+                 {lblFoldersNameA, lblFoldersNameB, "Name", 1920, 840},
                  {lblFoldersAlertA, lblFoldersAlertB, "Alert", 2940, 1140}};
     for (const auto& head : heads) {
         for (tk::Label* label : {&head.a, &head.b}) {
@@ -60,7 +60,7 @@ clsTabbedFoldersPage::clsTabbedFoldersPage(const PageContext& context)
         number.setAlignment(tk::Alignment::Centre);
         number.setBounds(120, top + 60, 840, 255);
         auto& enable = cbFolderStatusCheck.add(frame, QStringLiteral("cbFolderStatusCheck"));
-        enable.setBounds(1260, top, 255, 315);
+        enable.setBounds(1320, top, 255, 315);
         auto& name = cbFolderNameText.add(frame, QStringLiteral("cbFolderNameText"));
         name.setMaxLength(4);
         name.setText(QStringLiteral("XXXX"));

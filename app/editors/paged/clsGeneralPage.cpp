@@ -84,8 +84,8 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         const char* caption;
         int left;
         int width;
-    } heads[] = {{lblCapcodeNumber, "Number", 60, 720},       {lblCapcodePrivate, "Private", 840, 720},
-                 {lblCapcodeEnable, "Enable", 1560, 660},     {lblCapcodeCapcode, "Capcode", 2280, 960},
+    } heads[] = {{lblCapcodeNumber, "Number", 90, 720},       {lblCapcodePrivate, "Private", 750, 720},
+                 {lblCapcodeEnable, "Enable", 1440, 960},     {lblCapcodeCapcode, "Capcode", 2280, 960},
                  {lblCapcodeAutoIncrement, "Auto Increment", 3300, 960}, {lblCapcodeFrame, "Frame", 4260, 690}};
     for (const auto& head : heads) {
         head.label.setCaption(QString::fromLatin1(head.caption));
@@ -94,6 +94,8 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         head.label.setAlignment(tk::Alignment::Centre);
         head.label.setBounds(head.left, 180, head.width, 435);
     }
+    // Left-aligned, so that a longer translation stays clear of its neighbour's.
+    lblCapcodeNumber.setAlignment(tk::Alignment::Left);
     for (int i = 0; i < capcodeRows; ++i) {
         const int top = 660 + 600 * i;
         const QString number = QString::number(i + 1);
@@ -101,12 +103,14 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         chkCapcodeIsPrivate[i].setToolTip(QStringLiteral("Make this capcode private"));
         chkCapcodeIsPrivate[i].setBounds(600, top, 720, 315);
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable this capcode"));
-        chkEnCapcode[i].setBounds(1740, top, 255, 315);
+        chkEnCapcode[i].setBounds(1800, top, 255, 315);
         txtCapcode[i].setMaxLength(7);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode %1 (range 8 to 2097151)").arg(number));
         txtCapcode[i].setBounds(2280, top, 960, 315);
         ccinc[i].setToolTip(capcodeIncrementToolTip());
         ccinc[i].setBounds(3360, top, 840, 315);
+        if (tabbedFamilyTraits(context.record.family()).editableIncrementLists)
+            ccinc[i].setComboStyle(tk::ComboStyle::DropDownCombo);
         lblFrame[i].setCaption(QStringLiteral("X"));
         lblFrame[i].setAlignment(tk::Alignment::Centre);
         lblFrame[i].setBounds(4320, top + 60, 600, 255);

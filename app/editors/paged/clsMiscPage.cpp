@@ -104,8 +104,8 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
     int top = firstRow;
     for (const auto& row : rows) {
         row.label.setCaption(QString::fromLatin1(row.caption));
-        row.label.setBounds(120, top + 30, 3720, 255);
-        row.control.setBounds(3840, top, row.width, 315);
+        row.label.setBounds(120, top + 30, 3540, 255);
+        row.control.setBounds(3660, top, row.width, 315);
         top += rowStep;
     }
     const struct {
@@ -118,17 +118,17 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
                        {lblMiscBacklightControl, "Backlight Control", cbBacklightControl, 6}};
     for (const auto& r : rightColumn) {
         r.label.setCaption(QString::fromLatin1(r.caption));
-        r.label.setBounds(4200, firstRow + rowStep * r.row + 30, 1980, 255);
+        r.label.setBounds(4020, firstRow + rowStep * r.row + 30, 2100, 255);
         r.list.setBounds(6180, firstRow + rowStep * r.row, 2280, 315);
     }
     if (family == TabbedFamily::Q7) {
         lblPocsagErrorReduction =
             std::make_unique<tk::Label>(frameMiscMiscellaneous, QStringLiteral("lblPocsagErrorReduction"));
         lblPocsagErrorReduction->setCaption(QStringLiteral("Pocsag Error Reduction"));
-        lblPocsagErrorReduction->setBounds(4200, firstRow + rowStep * 3 + 30, 1980, 255);
+        lblPocsagErrorReduction->setBounds(4020, firstRow + rowStep * 3 + 30, 2100, 255);
         chkPocsagErrorReduction =
             std::make_unique<tk::CheckBox>(frameMiscMiscellaneous, QStringLiteral("chkPocsagErrorReduction"));
-        chkPocsagErrorReduction->setCaption(QStringLiteral("Check1"));
+        // Its design caption "Check1" never shows: the box is too narrow for it.
         chkPocsagErrorReduction->setBounds(6180, firstRow + rowStep * 3, 255, 315);
     }
 }

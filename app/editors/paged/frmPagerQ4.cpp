@@ -59,6 +59,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     , StepCmd(Frame1, QStringLiteral("StepCmd"))
 {
     setClientSize(9180, 7755);
+    centreOnScreen();
     setBackColor(QColor(190, 211, 228));
 
     Frame10.setBounds(360, 1680, 8535, 4815);
@@ -99,6 +100,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
 
         Q4ccInc[row].setBounds(3240, top, 1200, 315);
         Q4ccInc[row].setToolTip(capcodeIncrementToolTip());
+        Q4ccInc[row].setComboStyle(tk::ComboStyle::DropDownCombo);
         Q4ccInc[row].onClick = [this, row] { Q4ccInc_Click(row); };
 
         frames[row]->setCaption(QStringLiteral("X"));

@@ -14,6 +14,7 @@ struct TabbedFamilyTraits {
     bool translatedCaptions;       // Q6 takes its captions from the language table
     bool tabsShownBeforePages;     // Q6 shows SSTab1 before showAllPages, Q7 after
     bool fillKeepsIncrementModes;  // Q6's increment lists show the modes; Q7's select 0
+    bool editableIncrementLists;   // Q6's increment lists have an editable text; Q7's do not
     const char* keepSerialName;    // "Q6_SerNumKeep" / "Q7_SerNumKeep"
     const char* textDisplayName;   // the Names tab's text-display box
     double buttonFontPoints;

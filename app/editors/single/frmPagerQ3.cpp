@@ -234,6 +234,7 @@ void frmQ3Editor::buildGeneralTab()
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode ") + n + QStringLiteral(" (range 8 to 2097151)"));
         ccInc[i].setBounds(2700, top, 900, 315);
         ccInc[i].setToolTip(capcodeIncrementToolTip());
+        ccInc[i].setComboStyle(tk::ComboStyle::DropDownCombo);
         lblFrame[i].setCaption(QStringLiteral("X"));
         lblFrame[i].setAlignment(tk::Alignment::Centre);
         lblFrame[i].setBounds(3840, top + 30, 480, 255);
@@ -242,34 +243,37 @@ void frmQ3Editor::buildGeneralTab()
         chkAlertReset[i].setToolTip(QStringLiteral("Reset alerts for CapCode ") + n);
     }
 
-    Frame2.setBounds(5640, contentTop, 2940, 2700);
-    addLabel(Frame2, QStringLiteral("lblSerialNo"), QStringLiteral("Serial Number"), 120, 240, 1400);
-    txtSerialNo.setBounds(1560, 200, 1260, 315);
+    // The values' column leaves the band text its whole room; the keep box's text takes two lines.
+    Frame2.setBounds(5580, contentTop, 3060, 2700);
+    addLabel(Frame2, QStringLiteral("lblSerialNo"), QStringLiteral("Serial Number"), 120, 240, 1320);
+    txtSerialNo.setBounds(1500, 200, 1380, 315);
     txtSerialNo.setMaxLength(10);
     txtSerialNo.setText(QStringLiteral("Text2"));
     txtSerialNo.setToolTip(QStringLiteral("Enter the serial number for the device"));
-    SerNumKeep.setCaption(QStringLiteral("Don't write Serial Number (Keep existing)"));
     SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
-    SerNumKeep.setBounds(120, 560, 2700, 435);
-    addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1120, 1420);
+    SerNumKeep.setBounds(120, 600, 255, 255);
+    addLabel(Frame2, QStringLiteral("lblSerNumKeep"), QStringLiteral("Don't write Serial Number (Keep existing)"), 440,
+             560, 2500, 435)
+        .setWordWrap(true);
+    addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1120, 1320);
     txtFrequencyMaskEdit.setMask(QStringLiteral("###.####"));
     txtFrequencyMaskEdit.setPromptChar(QLatin1Char('_'));
     txtFrequencyMaskEdit.setMaxLength(8);
-    txtFrequencyMaskEdit.setBounds(1560, 1080, 1260, 315);
+    txtFrequencyMaskEdit.setBounds(1500, 1080, 1380, 315);
     txtFrequencyMaskEdit.setToolTip(QStringLiteral("Enter the frequency for this device"));
-    addLabel(Frame2, QStringLiteral("lblFrequencyBand"), QStringLiteral("Frequency band"), 120, 1500, 1420);
+    addLabel(Frame2, QStringLiteral("lblFrequencyBand"), QStringLiteral("Frequency band"), 120, 1500, 1320);
     lblFreqBand.setCaption(QStringLiteral("X - X"));
-    lblFreqBand.setBounds(1560, 1500, 1340, 255);
+    lblFreqBand.setBounds(1500, 1500, 1500, 255);
     lblFreqBand.setToolTip(QStringLiteral("Show the band that the selected frequency appears in"));
-    addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 1880, 1420);
-    addList(Frame2, QStringLiteral("cbBaud"), 1560, 1840, 1260)
+    addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 1880, 1320);
+    addList(Frame2, QStringLiteral("cbBaud"), 1500, 1840, 1380)
         .setToolTip(QStringLiteral("Select the speed that the device operates at"));
-    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2280, 1420);
-    addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1560, 2240, 1260);
+    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2280, 1320);
+    addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1500, 2240, 1380);
 
     chkEnUrgentCall.setCaption(QStringLiteral("Urgent Call"));
-    chkEnUrgentCall.setBounds(120, contentTop + 2340, 3600, 1560);
+    chkEnUrgentCall.setBounds(120, contentTop + 2340, 3480, 1560);
     chkUrgentCall.setCaption(QStringLiteral("Enable"));
     chkUrgentCall.setBounds(120, 300, 1500, 255);
     addLabel(chkEnUrgentCall, QStringLiteral("lblUrgentAddr"), QStringLiteral("Address"), 120, 720, 1000);
@@ -278,67 +282,101 @@ void frmQ3Editor::buildGeneralTab()
     addList(chkEnUrgentCall, QStringLiteral("cbUrgentFunc"), 1200, 1080, 2200);
 
     Frame15.setCaption(QStringLiteral("Capcode Management"));
-    Frame15.setBounds(3840, contentTop + 2340, 1680, 1560);
+    Frame15.setBounds(3600, contentTop + 2340, 1920, 1560);
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(
         QStringLiteral("Click here to manually increment the capcodes as set by the increment settings."));
-    StepCmd.setBounds(120, 480, 1440, 615);
+    StepCmd.setBounds(120, 480, 1680, 615);
 }
 
 void frmQ3Editor::buildOptionTabs()
 {
     const int frameW = 8400;
+    // frmQ3R puts the controls that its reduced form keeps at the top of each frame and the
+    // others in a column to their right, so that hiding them leaves no holes, and its frames
+    // are lower; frmPagerQ3 has one column. Rows are 420 twips apart; a list's label stands
+    // 40 twips lower than the list.
+    const bool q3r = variant_ == Q3Variant::Q3R;
+    struct Slot {
+        int left;
+        int top;
+    };
+    const auto slot = [q3r](int q3Row, int q3rRow, int q3rLeft) {
+        return q3r ? Slot{q3rLeft, 360 + 420 * q3rRow} : Slot{240, 360 + 420 * q3Row};
+    };
+    const auto frameHeight = [q3r](int q3Height, int q3rRows) { return q3r ? 540 + 420 * q3rRows : q3Height; };
+    const int right = 4440;  // frmQ3R's right column
+    const auto check = [&](tk::CheckBox& box, tk::Frame& frame, const char* label, const char* caption, Slot at) {
+        const int width = q3r && at.left < right ? right - at.left - 440 : frameW - at.left - 440;
+        placeCheck(box, frame, QString::fromLatin1(label), QString::fromLatin1(caption), at.left, at.top, width);
+    };
+    // A labelled list: the label at the slot, the list `listLeft` further right.
+    const auto labelledList = [&](tk::Frame& frame, const char* label, const char* caption, const char* listName,
+                                  Slot at, int listLeft, int listWidth) -> tk::ComboBox& {
+        addLabel(frame, QString::fromLatin1(label), QString::fromLatin1(caption), at.left, at.top + 40, listLeft - 120);
+        return addList(frame, QString::fromLatin1(listName), at.left + listLeft, at.top, listWidth);
+    };
+
     // Display
     Frame3.setCaption(QStringLiteral("Display Options"));
-    Frame3.setBounds(120, contentTop, frameW, 3840);
-    placeCheck(chkStartupMessage, Frame3, QStringLiteral("Label28"), QStringLiteral("Startup message"), 240, 360, 4000);
-    addLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Startup Text"), 240, 780, 1500);
-    txtStartup.setBounds(1800, 740, 2400, 315);
+    Frame3.setBounds(120, contentTop, frameW, frameHeight(3840, 6));
+    check(chkStartupMessage, Frame3, "Label28", "Startup message", slot(0, 0, right));
+    const Slot startup = slot(1, 1, right);
+    addLabel(Frame3, QStringLiteral("Label20"), QStringLiteral("Startup Text"), startup.left, startup.top + 40, 1500);
+    txtStartup.setBounds(startup.left + 1560, startup.top, q3r ? 2280 : 2400, 315);
     txtStartup.setMaxLength(14);
     txtStartup.setText(QStringLiteral("Text3"));
     txtStartup.setToolTip(QStringLiteral("Enter up to 14 alphanumeric characters"));
-    placeCheck(chkMsgStatus, Frame3, QStringLiteral("Label22"), QStringLiteral("Show function/capcode after message"), 240, 1200, 4000);
-    placeCheck(chkAllTime, Frame3, QStringLiteral("Label25"), QStringLiteral("Remove all reference to time on pager"), 240, 1620, 4000);
-    placeCheck(chkTimeStamp, Frame3, QStringLiteral("Label24"), QStringLiteral("Time stamp messages"), 240, 2040, 4000);
-    placeCheck(chkMessageFull, Frame3, QStringLiteral("Label26"), QStringLiteral("Long message indication"), 240, 2460, 4000);
-    placeCheck(chkLowBattery, Frame3, QStringLiteral("lblLowBattery"), QStringLiteral("Low battery indication"), 240, 2880, 4000);
-    placeCheck(chkLowBatteryReminder, Frame3, QStringLiteral("lblLowBatteryReminder"), QStringLiteral("Low battery reminder"), 240, 3300, 4000);
+    check(chkMsgStatus, Frame3, "Label22", "Show function/capcode after message", slot(2, 2, right));
+    check(chkAllTime, Frame3, "Label25", "Remove all reference to time on pager", slot(3, 3, right));
+    check(chkTimeStamp, Frame3, "Label24", "Time stamp messages", slot(4, 4, right));
+    check(chkMessageFull, Frame3, "Label26", "Long message indication", slot(5, 5, right));
+    check(chkLowBattery, Frame3, "lblLowBattery", "Low battery indication", slot(6, 0, 240));
+    check(chkLowBatteryReminder, Frame3, "lblLowBatteryReminder", "Low battery reminder", slot(7, 1, 240));
 
-    // Alerting
+    // Alerting: frmQ3R's lists are narrower, to leave room for its right column.
+    const int alertListWidth = q3r ? 1560 : 2400;
     Frame4.setCaption(QStringLiteral(" Alerting Options "));
-    Frame4.setBounds(120, contentTop, frameW, 2600);
-    placeCheck(chkUserSelectTone, Frame4, QStringLiteral("Label29"), QStringLiteral("Allow user to select tone"), 240, 360, 4000);
-    addLabel(Frame4, QStringLiteral("Label30"), QStringLiteral("ABCD or Tone"), 240, 820, 2400);
-    addList(Frame4, QStringLiteral("cbToneType"), 2760, 780, 2400);
-    addLabel(Frame4, QStringLiteral("lblVibrateAlertPattern"), QStringLiteral("Vibrate alert pattern"), 240, 1240, 2400);
-    addList(Frame4, QStringLiteral("cbVibrateAlertPattern"), 2760, 1200, 2400);
-    addLabel(Frame4, QStringLiteral("lblVisibleAlertMode"), QStringLiteral("Visible alert modes"), 240, 1660, 2400);
-    addList(Frame4, QStringLiteral("cbVisibleAlertMode"), 2760, 1620, 2400);
-    addLabel(Frame4, QStringLiteral("lblVisibleAlertKey"), QStringLiteral("T=Tone, V=Vibrate, M=Mute"), 5280, 1660, 2800);
-    addLabel(Frame4, QStringLiteral("lblAlertTime"), QStringLiteral("Alert length"), 240, 2080, 2400);
-    addList(Frame4, QStringLiteral("cbAlertTime"), 2760, 2040, 2400);
+    Frame4.setBounds(120, contentTop, frameW, frameHeight(2600, 3));
+    check(chkUserSelectTone, Frame4, "Label29", "Allow user to select tone", slot(0, 0, right));
+    if (q3r)
+        labelledList(Frame4, "Label30", "ABCD or Tone", "cbToneType", slot(1, 2, right), 1620, 2220);
+    else
+        labelledList(Frame4, "Label30", "ABCD or Tone", "cbToneType", slot(1, 2, right), 2520, 2400);
+    labelledList(Frame4, "lblVibrateAlertPattern", "Vibrate alert pattern", "cbVibrateAlertPattern", slot(2, 0, 240),
+                 2520, alertListWidth);
+    const Slot alertMode = slot(3, 1, 240);
+    labelledList(Frame4, "lblVisibleAlertMode", "Visible alert modes", "cbVisibleAlertMode", alertMode, 2520,
+                 alertListWidth);
+    addLabel(Frame4, QStringLiteral("lblVisibleAlertKey"), QStringLiteral("T=Tone, V=Vibrate, M=Mute"),
+             q3r ? right : 5280, alertMode.top + 40, 2800);
+    labelledList(Frame4, "lblAlertTime", "Alert length", "cbAlertTime", slot(4, 2, 240), 2520, alertListWidth);
 
-    // Miscellaneous
+    // Miscellaneous: its right column stands beyond the wide message-order list.
+    const int miscRight = 5700;
     Frame5.setCaption(QStringLiteral(" Miscellaneous "));
-    Frame5.setBounds(120, contentTop, frameW, 3400);
-    addLabel(Frame5, QStringLiteral("lblMessageOrder"), QStringLiteral("Message slot number order"), 240, 400, 2400);
-    addList(Frame5, QStringLiteral("cbMessageOrder"), 2760, 360, 3600);
-    addLabel(Frame5, QStringLiteral("Label36"), QStringLiteral("Date format"), 240, 820, 2400);
-    addList(Frame5, QStringLiteral("cbDateFormat"), 2760, 780, 1800);
-    placeCheck(chkProtectMessages, Frame5, QStringLiteral("lblProtectMessages"), QStringLiteral("Ability to protect messages from deletion"), 240, 1240, 5000);
-    placeCheck(chkSleepTimer, Frame5, QStringLiteral("Label38"), QStringLiteral("Show sleep timer in menu"), 240, 1660, 5000);
-    placeCheck(chkDailyAlarm, Frame5, QStringLiteral("Label39"), QStringLiteral("Show daily alarm in menu"), 240, 2080, 5000);
-    placeCheck(chkUserTurnPagerOff, Frame5, QStringLiteral("lblUserTurnPagerOff"), QStringLiteral("Disable ability to turn pager off"), 240, 2500, 5000);
-    placeCheck(chkToneOnlyPager, Frame5, QStringLiteral("Label41"), QStringLiteral("Tone only pager"), 240, 2920, 5000);
+    Frame5.setBounds(120, contentTop, frameW, frameHeight(3400, 4));
+    labelledList(Frame5, "lblMessageOrder", "Message slot number order", "cbMessageOrder", slot(0, 0, 240), 2520,
+                 q3r ? 2820 : 3600);
+    if (q3r)
+        labelledList(Frame5, "Label36", "Date format", "cbDateFormat", slot(1, 0, miscRight), 1080, 1500);
+    else
+        labelledList(Frame5, "Label36", "Date format", "cbDateFormat", slot(1, 0, miscRight), 2520, 1800);
+    check(chkProtectMessages, Frame5, "lblProtectMessages", "Ability to protect messages from deletion",
+          slot(2, 1, 240));
+    check(chkSleepTimer, Frame5, "Label38", "Show sleep timer in menu", slot(3, 1, miscRight));
+    check(chkDailyAlarm, Frame5, "Label39", "Show daily alarm in menu", slot(4, 2, miscRight));
+    check(chkUserTurnPagerOff, Frame5, "lblUserTurnPagerOff", "Disable ability to turn pager off", slot(5, 2, 240));
+    check(chkToneOnlyPager, Frame5, "Label41", "Tone only pager", slot(6, 3, 240));
 
     // Reminders
     Frame8.setCaption(variant_ == Q3Variant::Q3 ? QStringLiteral(" Unread Message Reminder ")
                                                 : QStringLiteral("Unread Message Reminder "));
-    Frame8.setBounds(120, contentTop, frameW, 1800);
-    placeCheck(chkEnReminder, Frame8, QStringLiteral("lblEnReminder"), QStringLiteral("Reminder beep every 15 minutes"), 240, 360, 4000);
-    addLabel(Frame8, QStringLiteral("lblReminderDetectTime"), QStringLiteral("Number of reminder beeps"), 240, 820, 2400);
-    addList(Frame8, QStringLiteral("cbReminderDetectTime"), 2760, 780, 3600);
-    placeCheck(chkReminderUnread, Frame8, QStringLiteral("Label27"), QStringLiteral("Unread message indication"), 240, 1240, 4000);
+    Frame8.setBounds(120, contentTop, frameW, frameHeight(1800, 2));
+    check(chkEnReminder, Frame8, "lblEnReminder", "Reminder beep every 15 minutes", slot(0, 0, 240));
+    labelledList(Frame8, "lblReminderDetectTime", "Number of reminder beeps", "cbReminderDetectTime", slot(1, 1, 240),
+                 2520, 3600);
+    check(chkReminderUnread, Frame8, "Label27", "Unread message indication", slot(2, 0, right));
 
     // Duplicate messages
     Frame7.setCaption(QStringLiteral(" Duplicate message checking "));
@@ -354,7 +392,7 @@ void frmQ3Editor::buildOptionTabs()
     Frame10.setBounds(120, contentTop, 3600, 1600);
     placeCheck(chkEnCanned, Frame10, QStringLiteral("lblEnCanned"), QStringLiteral("Enable"), 120, 300, 1500);
     addLabel(Frame10, QStringLiteral("lblCannedStyle"), QStringLiteral("Style"), 120, 720, 900);
-    addList(Frame10, QStringLiteral("cbCannedStyle"), 1080, 680, 2400);
+    addList(Frame10, QStringLiteral("cbCannedStyle"), 1080, 680, 2460);
     addLabel(Frame10, QStringLiteral("lblCannedPrefix"), QStringLiteral("Command prefix"), 120, 1140, 1400);
     addList(Frame10, QStringLiteral("cbCannedPrefix"), 1560, 1100, 900);
     Frame11.setCaption(QStringLiteral("Enter canned message text"));
@@ -383,21 +421,24 @@ void frmQ3Editor::buildOptionTabs()
 
     // Out of range
     Frame9.setCaption(QStringLiteral("Out of range"));
-    Frame9.setBounds(120, contentTop, frameW, 2200);
-    placeCheck(chkEnOutOfRange, Frame9, QStringLiteral("lblEnOutOfRange"), QStringLiteral("Enable"), 240, 360, 2000);
-    placeCheck(chkWarnOutOfRange, Frame9, QStringLiteral("lblWarnOutOfRange"), QStringLiteral("Enable warning message when out of range"), 240, 780, 5000);
-    addLabel(Frame9, QStringLiteral("Label51"), QStringLiteral("Show icon when"), 240, 1240, 2400);
-    addList(Frame9, QStringLiteral("cbShowOutOfRange"), 2760, 1200, 1800);
-    addLabel(Frame9, QStringLiteral("lblOutOfRangeDetectTime"), QStringLiteral("Detect time"), 240, 1660, 2400);
-    addList(Frame9, QStringLiteral("cbOutOfRangeDetectTime"), 2760, 1620, 1800);
+    Frame9.setBounds(120, contentTop, frameW, frameHeight(2200, 3));
+    check(chkEnOutOfRange, Frame9, "lblEnOutOfRange", "Enable", slot(0, 0, 240));
+    check(chkWarnOutOfRange, Frame9, "lblWarnOutOfRange", "Enable warning message when out of range", slot(1, 1, 240));
+    if (q3r)
+        labelledList(Frame9, "Label51", "Show icon when", "cbShowOutOfRange", slot(2, 0, right), 1620, 1800);
+    else
+        labelledList(Frame9, "Label51", "Show icon when", "cbShowOutOfRange", slot(2, 0, right), 2520, 1800);
+    labelledList(Frame9, "lblOutOfRangeDetectTime", "Detect time", "cbOutOfRangeDetectTime", slot(3, 2, 240), 2520,
+                 1800);
 
     // Over the air
     Frame13.setCaption(QStringLiteral("Over the air options"));
-    Frame13.setBounds(120, contentTop, frameW, 2100);
-    placeCheck(chkOTAEnSetTime, Frame13, QStringLiteral("Label82"), QStringLiteral("Allow setting of time"), 240, 360, 4000);
-    placeCheck(chkOTAEnTurnOff, Frame13, QStringLiteral("lblOTAEnTurnOff"), QStringLiteral("Allow pager to be turned off"), 240, 780, 4000);
-    placeCheck(chkOTAEnMsgDelete, Frame13, QStringLiteral("Label84"), QStringLiteral("Allow all messages to be deleted"), 240, 1200, 4000);
-    placeCheck(chkOTAEnAlertModeChange, Frame13, QStringLiteral("lblOTAEnAlertModeChange"), QStringLiteral("Allow alert mode to be changed"), 240, 1620, 4000);
+    Frame13.setBounds(120, contentTop, frameW, frameHeight(2100, 2));
+    check(chkOTAEnSetTime, Frame13, "Label82", "Allow setting of time", slot(0, 0, right));
+    check(chkOTAEnTurnOff, Frame13, "lblOTAEnTurnOff", "Allow pager to be turned off", slot(1, 0, 240));
+    check(chkOTAEnMsgDelete, Frame13, "Label84", "Allow all messages to be deleted", slot(2, 1, right));
+    check(chkOTAEnAlertModeChange, Frame13, "lblOTAEnAlertModeChange", "Allow alert mode to be changed",
+          slot(3, 1, 240));
 
     // Hand programming
     Frame6.setCaption(QStringLiteral("Hand programming"));

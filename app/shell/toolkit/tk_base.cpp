@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QScreen>
 #include <QVariant>
 
 namespace tk {
@@ -28,6 +29,13 @@ void reportError(const std::exception& e) noexcept
     } catch (...) {
         // Nothing sensible is left to do when even the message fails.
     }
+}
+
+int pixels(int twips)
+{
+    const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+    return qRound(twips * dpi / twipsPerInch);
 }
 
 Parent::Parent(const Control& container) : widget_(container.container()) {}

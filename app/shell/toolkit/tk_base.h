@@ -68,9 +68,11 @@ private:
     QWidget* widget_;
 };
 
-// Positions are in twips, as the window designs give them (15 twips per pixel).
-inline constexpr int twipsPerPixel = 15;
-inline int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
+// Positions are in twips, as the window designs give them: 1/1440 inch, so 15 twips per
+// pixel at the usual 96 logical dpi. The fonts are in points and grow with the screen's
+// logical dpi; the positions grow with them, so texts keep their room.
+inline constexpr int twipsPerInch = 1440;
+int pixels(int twips);
 
 // Base of every control. The control owns its Qt widget; the widget's object name is the
 // control's name ("txtCapcode(3)" for element 3 of an array) so tests can find it.

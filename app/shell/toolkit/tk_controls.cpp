@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,6 +15,9 @@
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -289,6 +293,9 @@ void TextBox::setMaxLength(int n)
 void TextBox::setPasswordChar(QChar c)
 {
     edit()->setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+    // The box shows this character, not the style's own mask.
+    edit()->setStyleSheet(c.isNull() ? QString()
+                                     : QStringLiteral("QLineEdit { lineedit-password-character: %1 }").arg(c.unicode()));
 }
 
 void TextBox::setLocked(bool on)
@@ -522,6 +529,30 @@ QComboBox* ComboBox::combo() const
     return static_cast<QComboBox*>(widget());
 }
 
+ComboStyle ComboBox::comboStyle() const
+{
+    return combo()->isEditable() ? ComboStyle::DropDownCombo : ComboStyle::DropDownList;
+}
+
+void ComboBox::setComboStyle(ComboStyle style)
+{
+    const bool editable = style == ComboStyle::DropDownCombo;
+    if (combo()->isEditable() == editable)
+        return;
+    {
+        const QSignalBlocker block(combo());
+        combo()->setEditable(editable);
+    }
+    if (QLineEdit* e = combo()->lineEdit()) {
+        // Qt selects the entry that typed text matches on Enter, on leaving the box and by
+        // completion; none of that may choose an entry here.
+        combo()->setInsertPolicy(QComboBox::NoInsert);
+        combo()->setCompleter(nullptr);
+        QObject::disconnect(e, nullptr, combo(), nullptr);
+    }
+    rawSelect(listIndex());
+}
+
 int ComboBox::rawCount() const
 {
     return combo()->count();
@@ -717,10 +748,16 @@ TabWidget::TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRo
         b->setCheckable(true);
         b->setChecked(i == 0);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setText(QStringLiteral("Tab %1").arg(i));
         b->setObjectName(QStringLiteral("tab%1").arg(i));
+        auto* caption = new QLabel(QStringLiteral("Tab %1").arg(i), b);
+        caption->setObjectName(QStringLiteral("tab%1Caption").arg(i));
+        caption->setTextFormat(Qt::PlainText);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(b, &QToolButton::clicked, this, [this, i] { setCurrent(i, true); });
         buttons_.push_back(b);
+        captions_.push_back(caption);
         visible_.push_back(true);
     }
     relayout();
@@ -769,12 +806,33 @@ void TabWidget::setTabVisible(int i, bool on)
 
 QString TabWidget::caption(int i) const
 {
-    return buttons_.at(static_cast<std::size_t>(i))->text();
+    return captions_.at(static_cast<std::size_t>(i))->text();
 }
 
 void TabWidget::setCaption(int i, const QString& text)
 {
-    buttons_.at(static_cast<std::size_t>(i))->setText(text);
+    captions_.at(static_cast<std::size_t>(i))->setText(text);
+    fitCaption(i);
+}
+
+void TabWidget::fitCaption(int i)
+{
+    QToolButton* b = buttons_[static_cast<std::size_t>(i)];
+    QLabel* caption = captions_[static_cast<std::size_t>(i)];
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    caption->setGeometry(b->rect().adjusted(frame, frame, -frame, -frame));
+    QFont font = b->font();
+    const auto widestWord = [&caption](const QFont& f) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        return widest;
+    };
+    constexpr double smallestPoints = 6;
+    while (widestWord(font) > caption->width() && font.pointSizeF() - 0.25 >= smallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    caption->setFont(font);
 }
 
 void TabWidget::setTabsPerRow(int n)
@@ -810,6 +868,7 @@ void TabWidget::relayout()
             continue;
         }
         b->setGeometry((slot % perRow_) * w, (slot / perRow_) * rowHeight_, w, rowHeight_);
+        fitCaption(k);
         b->show();
         b->raise();
         ++slot;

@@ -203,10 +203,18 @@ private:
     std::vector<int> data_;
 };
 
-// A drop-down list (no typing).
+enum class ComboStyle {
+    DropDownList,   // no typing
+    DropDownCombo,  // with an editable text
+};
+
+// A drop-down list. As a drop-down combo it also has a text the user can type into; typed
+// text is no choice: it selects no entry and runs no onClick, also when it matches one.
 class ComboBox : public ListControl {
 public:
     ComboBox(Parent parent, const QString& name, int index = -1);
+    ComboStyle comboStyle() const;
+    void setComboStyle(ComboStyle style);
 
 protected:
     int rawCount() const override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QToolButton;
 
 namespace tk {
@@ -43,7 +44,8 @@ private:
     TextBox& owner_;
 };
 
-// The tab control: rows of tab buttons over stacked pages that cover the whole area.
+// The tab control: rows of tab buttons over stacked pages that cover the whole area. A
+// caption wraps onto more lines at its blanks; a word wider than its tab gets a smaller font.
 class TabWidget : public QWidget {
 public:
     TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRow);
@@ -64,10 +66,12 @@ protected:
 
 private:
     void relayout();
+    void fitCaption(int i);
     TabControl& owner_;
     QFrame* body_;
     std::vector<QWidget*> pages_;
     std::vector<QToolButton*> buttons_;
+    std::vector<QLabel*> captions_;
     std::vector<bool> visible_;
     int current_ = 0;
     int perRow_;

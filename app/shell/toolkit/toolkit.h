@@ -6,4 +6,5 @@
 #include "tk_binary.h"
 #include "tk_controls.h"
 #include "tk_form.h"
+#include "tk_look.h"
 #include "tk_services.h"
