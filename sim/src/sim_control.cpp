@@ -205,6 +205,13 @@ KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path)
     return onDevice(path, [](Device& device) { return device.commandCount; });
 }
 
+KESTRIX_SIM_API int64_t kestrixSimMalformedCommandCount(void)
+{
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    return sim.malformedCommands;
+}
+
 KESTRIX_SIM_API int32_t kestrixSimCommandLog(const char* path, KestrixSimCommand* commands, int32_t capacity)
 {
     if (commands == nullptr || capacity < 0)

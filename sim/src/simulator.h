@@ -62,6 +62,9 @@ public:
     std::vector<std::shared_ptr<Device>> devices;  // in the order added
     std::chrono::microseconds defaultDelay{KESTRIX_SIM_DEFAULT_DELAY_US};
     bool zeroLatency = false;
+    // Commands with a byte the protocol does not allow, since the library was
+    // loaded (a reset keeps the count).
+    int64_t malformedCommands = 0;
 
     // Callers hold guard.
     std::shared_ptr<Device> find(const char* path);

@@ -72,6 +72,12 @@ KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path);
 // Commands the device received since it was added, -1 unknown path.
 KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path);
 
+// Commands of any device that broke the report format (a non-zero report id,
+// byte 2 or byte 4, an unknown letter, an address beyond 126 or non-zero for
+// "I", data bytes in "R" or "I") since the library was loaded; a reset keeps
+// the count. The device refuses such a command (status 0).
+KESTRIX_SIM_API int64_t kestrixSimMalformedCommandCount(void);
+
 typedef struct KestrixSimCommand {
     int64_t steadyNanoseconds;  // std::chrono::steady_clock time of arrival
     uint8_t letter;
