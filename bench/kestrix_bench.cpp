@@ -163,9 +163,11 @@ int main()
     for (int round = 0; round < kRounds; ++round) {
         found = 0;
         const auto start = Clock::now();
+        const auto interfaces = kestrix::listHidInterfaces();
         for (uint32_t n = 0; n < 256; ++n) {
             ProgrammerPathRecord path{};
-            if (kestrix::findPagerProgrammer(n, kestrix::kProgrammerVendorId, kestrix::kProgrammerProductId, path))
+            if (kestrix::findPagerProgrammer(interfaces, n, kestrix::kProgrammerVendorId,
+                                             kestrix::kProgrammerProductId, path))
                 ++found;
         }
         scans.push_back(microseconds(Clock::now() - start));

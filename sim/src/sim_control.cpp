@@ -60,6 +60,7 @@ KESTRIX_SIM_API void kestrixSimReset(void)
     sim.devices.clear();
     sim.defaultDelay = std::chrono::microseconds(KESTRIX_SIM_DEFAULT_DELAY_US);
     sim.zeroLatency = false;
+    sim.interfaceListings = 0;
 }
 
 KESTRIX_SIM_API int32_t kestrixSimAddProgrammer(const char* path, int32_t identity)
@@ -203,6 +204,13 @@ KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path)
 KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path)
 {
     return onDevice(path, [](Device& device) { return device.commandCount; });
+}
+
+KESTRIX_SIM_API int32_t kestrixSimInterfaceListingCount(void)
+{
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    return sim.interfaceListings;
 }
 
 KESTRIX_SIM_API int64_t kestrixSimMalformedCommandCount(void)

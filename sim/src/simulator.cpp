@@ -15,21 +15,32 @@ std::unique_ptr<HidLink> makeHidLink()
     return std::make_unique<sim::SimLink>();
 }
 
-bool findPagerProgrammer(uint32_t interfaceNumber, uint16_t vendorId, uint16_t productId,
-                         ProgrammerPathRecord& record)
+HidInterfaces listHidInterfaces()
 {
     auto& sim = sim::Simulator::instance();
     std::lock_guard lock(sim.guard);
-    const auto present = sim.plugged();
-    if (interfaceNumber >= present.size())
+    ++sim.interfaceListings;
+    HidInterfaces paths;
+    for (const auto& device : sim.plugged())
+        paths.push_back(device->path);
+    return paths;
+}
+
+bool findPagerProgrammer(const HidInterfaces& interfaces, uint32_t interfaceNumber, uint16_t vendorId,
+                         uint16_t productId, ProgrammerPathRecord& record)
+{
+    if (interfaceNumber >= interfaces.size())
         return false;
-    const auto& device = *present[interfaceNumber];
-    // Held exclusively by an open link: cannot be opened for the check.
-    if (device.holder != nullptr)
+    auto& sim = sim::Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    const auto device = sim.find(interfaces[interfaceNumber].c_str());
+    // Gone since the listing, or held exclusively by an open link: cannot be
+    // opened for the check.
+    if (!device || !device->plugged || device->holder != nullptr)
         return false;
-    if (device.vendorId != vendorId || device.productId != productId)
+    if (device->vendorId != vendorId || device->productId != productId)
         return false;
-    copyPathToRecord(device.path, record);
+    copyPathToRecord(device->path, record);
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
     // Commands with a byte the protocol does not allow, since the library was
     // loaded (a reset keeps the count).
     int64_t malformedCommands = 0;
+    // Listings of the present interfaces the enumeration took since a reset.
+    int32_t interfaceListings = 0;
 
     // Callers hold guard.
     std::shared_ptr<Device> find(const char* path);

@@ -33,7 +33,8 @@ enum {
     KESTRIX_SIM_DELAY = 6           // this reply comes after `param` microseconds
 };
 
-// Removes every device and fault, restores the default delay, ends zero latency.
+// Removes every device and fault, restores the default delay, ends zero
+// latency and zeroes the listing count.
 KESTRIX_SIM_API void kestrixSimReset(void);
 
 // A programmer (vendor 0, product 0) without a pager; memory all 0xFF.
@@ -71,6 +72,9 @@ KESTRIX_SIM_API int32_t kestrixSimSetReadBackFault(const char* path, int32_t byt
 KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path);
 // Commands the device received since it was added, -1 unknown path.
 KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path);
+
+// How often the enumeration listed the present devices since the last reset.
+KESTRIX_SIM_API int32_t kestrixSimInterfaceListingCount(void);
 
 // Commands of any device that broke the report format (a non-zero report id,
 // byte 2 or byte 4, an unknown letter, an address beyond 126 or non-zero for
