@@ -122,7 +122,10 @@ bool SimLink::open(std::string_view path)
     auto& sim = Simulator::instance();
     std::lock_guard lock(sim.guard);
     for (auto& device : sim.devices) {
-        if (device->path == path && device->plugged && device->holder == nullptr) {
+        if (device->path != path)
+            continue;
+        ++device->openAttempts;
+        if (device->plugged && device->holder == nullptr) {
             device->holder = this;
             device_ = device;
             broken_ = false;

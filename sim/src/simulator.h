@@ -50,6 +50,7 @@ struct Device {
     int32_t readBackOffset = -1;
     uint8_t readBackMask = 0;
     int32_t commandCount = 0;
+    int32_t openAttempts = 0;
     std::deque<KestrixSimCommand> log;
     SimLink* holder = nullptr;  // the link that has it open
 };
