@@ -1,11 +1,18 @@
 // Reports the library's time per report exchange, the wall time of a full
-// read, write and verify, the worker's CPU use while idle and the time of a
-// full scan of interface numbers 0 to 255.
+// read, write and verify, the worker's CPU use while idle, and what the
+// start-up window's scanning costs while it waits: one enumeration every
+// 200 ms for 20 s through the product library on this machine and through the
+// simulated build with no and with 4 programmers, and the full identification
+// cycles with 4 simulated programmers.
+//
+// Usage: kestrix_bench [product library file]
 #include "hid_link.h"
+#include "hidraw_device.h"
 
 #include <kestrix/kestrix.h>
 #include <kestrix/sim_control.h>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <time.h>
 
@@ -80,9 +87,110 @@ double processCpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+// The exports the start-up window calls, from one build of the library; by
+// default the simulated build linked into this program.
+struct ScanExports {
+    int32_t (*getFirst)(ProgrammerPathRecord*) = getFirstPagerProgrammer;
+    int32_t (*getNext)(ProgrammerPathRecord*) = getNextPagerProgrammer;
+    int32_t (*open)(const ProgrammerPathRecord*) = openPagerProgrammer;
+    int32_t (*close)() = closePagerProgrammer;
+    int32_t (*connected)() = isPagerProgrammerConnected;
+    int32_t (*identify)() = IdentifyPagerProgrammer;
+    int32_t (*identifyComplete)() = isIdentifyPagerProgrammerComplete;
+};
+
+template <typename F>
+bool bind(void* library, const char* name, F& function)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+// The window's enumeration: up to 16 paths.
+std::vector<ProgrammerPathRecord> enumerate(const ScanExports& exports)
+{
+    std::vector<ProgrammerPathRecord> paths;
+    for (int i = 0; i < 16; ++i) {
+        ProgrammerPathRecord path;
+        std::memset(path.path, ' ', sizeof path.path);
+        if ((i == 0 ? exports.getFirst(&path) : exports.getNext(&path)) == 0)
+            break;
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+// Polls cond every 10 ms, as the window's cycle timer does; false after 11 s.
+template <typename Cond>
+bool pollEvery10ms(Cond cond)
+{
+    const auto deadline = Clock::now() + 11s;
+    while (!cond()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The window's cycle over the paths: open, wait connected, identify, wait for
+// the identity, close. Returns how many were identified.
+int identifyAll(const ScanExports& exports, const std::vector<ProgrammerPathRecord>& paths)
+{
+    int identified = 0;
+    for (const auto& path : paths) {
+        if (exports.open(&path) == 0)
+            continue;
+        if (pollEvery10ms([&] { return exports.connected() != 0; }) && exports.identify() != 0 &&
+            pollEvery10ms([&] { return exports.identifyComplete() != 0; }))
+            ++identified;
+        exports.close();
+    }
+    return identified;
+}
+
+struct ScanCost {
+    double cpuShare = 0;     // percent of one core
+    double perScan = 0;      // median wall time of one enumeration, us
+    size_t found = 0;        // paths the last enumeration found
+    int cycles = 0;
+};
+
+// Runs the window's scanning for `duration`: an enumeration, with
+// `identifyCycle` the identification of every path found, then a 200 ms pause.
+ScanCost measureScanning(const ScanExports& exports, bool identifyCycle, std::chrono::seconds duration)
+{
+    ScanCost cost;
+    std::vector<double> scans;
+    const double cpuBefore = processCpuSeconds();
+    const auto start = Clock::now();
+    while (Clock::now() - start < duration) {
+        const auto scanStart = Clock::now();
+        const auto paths = enumerate(exports);
+        scans.push_back(microseconds(Clock::now() - scanStart));
+        cost.found = paths.size();
+        if (identifyCycle)
+            identifyAll(exports, paths);
+        ++cost.cycles;
+        std::this_thread::sleep_for(200ms);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    cost.cpuShare = 100.0 * (processCpuSeconds() - cpuBefore) / seconds;
+    cost.perScan = median(scans);
+    return cost;
+}
+
+void printScanCost(const char* what, const ScanCost& cost)
+{
+    std::printf("  %-44s %7.3f %% of one core  (%d cycles, %zu found, %.1f us per enumeration)\n", what,
+                cost.cpuShare, cost.cycles, cost.found, cost.perScan);
+}
+
+constexpr auto kScanDuration = 20s;
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     kestrixSimReset();
     kestrixSimSetZeroLatency(1);
@@ -158,19 +266,37 @@ int main()
     std::printf("  same machine, bare 250 ms waits for 5 s: %.3f %% (%.1f ms CPU)\n", 100.0 * bare / bareSeconds,
                 bare * 1000);
 
-    std::vector<double> scans;
-    int found = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        found = 0;
+    std::printf("Start-up window scanning, %lld s each (target < 0.5 %% of one core)\n",
+                static_cast<long long>(kScanDuration.count()));
+    const char* productFile = argc > 1 ? argv[1] : KESTRIX_PRODUCT_LIBRARY;
+    void* product = ::dlopen(productFile, RTLD_NOW | RTLD_LOCAL);
+    ScanExports productExports;
+    if (product == nullptr || !bind(product, "getFirstPagerProgrammer", productExports.getFirst) ||
+        !bind(product, "getNextPagerProgrammer", productExports.getNext)) {
+        std::fprintf(stderr, "cannot load the product library %s\n", productFile);
+        return 1;
+    }
+    const size_t nodes = kestrix::listHidrawNodes().size();
+    std::printf("  product library, this machine's hidraw nodes: %zu\n", nodes);
+    printScanCost("enumeration every 200 ms, product library:", measureScanning(productExports, false, kScanDuration));
+
+    const ScanExports simulated;
+    printScanCost("enumeration every 200 ms, no programmer:", measureScanning(simulated, false, kScanDuration));
+    for (int i = 0; i < 4; ++i)
+        kestrixSimAddProgrammer(("/dev/hidraw-bench" + std::to_string(i)).c_str(), i);
+    printScanCost("enumeration every 200 ms, 4 programmers:", measureScanning(simulated, false, kScanDuration));
+    printScanCost("with identification cycles, 4 programmers:", measureScanning(simulated, true, kScanDuration));
+    kestrixSimReset();
+
+    // What the old discovery paid per enumeration call: one listing of the
+    // class folder per interface number, 256 per call.
+    std::vector<double> listings;
+    for (int round = 0; round < 1000; ++round) {
         const auto start = Clock::now();
-        for (uint32_t n = 0; n < 256; ++n) {
-            ProgrammerPathRecord path{};
-            if (kestrix::findPagerProgrammer(n, kestrix::kProgrammerVendorId, kestrix::kProgrammerProductId, path))
-                ++found;
-        }
-        scans.push_back(microseconds(Clock::now() - start));
+        const auto interfaces = kestrix::listHidInterfaces();
+        listings.push_back(microseconds(Clock::now() - start));
     }
     std::printf("hidraw on this machine\n");
-    std::printf("  full scan of 0..255:        %8.1f us   (%d programmer(s) found)\n", median(scans), found);
+    std::printf("  one listing of the class folder: %8.1f us   (%zu nodes)\n", median(listings), nodes);
     return 0;
 }

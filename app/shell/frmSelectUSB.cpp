@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -219,8 +220,12 @@ void frmSelectUSB::resetProgrammerList()
 void frmSelectUSB::lstUSB_Click()
 {
     const int k = lstUSB.listIndex();
-    if (k < 1)
-        return;
+    if (k >= 1)
+        selectPagerTypeOf(k);
+}
+
+void frmSelectUSB::selectPagerTypeOf(int k)
+{
     const int t = lstUSB.itemData(k);
     if (t < 0 || t > 5)
         return;
@@ -234,6 +239,9 @@ void frmSelectUSB::lstUSB_Click()
 
 void frmSelectUSB::loadDevices()
 {
+    // An open programmer cannot be found; an editor that has just closed
+    // leaves the user's programmer open.
+    link_->closePagerProgrammer();
     programmerCount_ = 0;
     for (int i = 0; i < maxProgrammers; ++i) {
         ProgrammerPathRecord path;
@@ -295,32 +303,62 @@ void frmSelectUSB::removeProgrammerEntry(int k)
     entryPaths_.erase(entryPaths_.begin() + k);
 }
 
-void frmSelectUSB::trimProgrammerList()
+namespace {
+
+bool samePath(const ProgrammerPathRecord& a, const ProgrammerPathRecord& b)
 {
-    while (lstUSB.listCount() > currentDevice_ + 1)
-        removeProgrammerEntry(currentDevice_ + 1);
+    return std::memcmp(a.path, b.path, sizeof a.path) == 0;
+}
+
+} // namespace
+
+int frmSelectUSB::entryOf(const ProgrammerPathRecord& path) const
+{
+    for (std::size_t k = 1; k < entryPaths_.size(); ++k) {
+        if (entryPaths_[k] && samePath(*entryPaths_[k], path))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+void frmSelectUSB::removeCurrentProgrammerEntry()
+{
+    const int k = entryOf(programmerPaths_[static_cast<std::size_t>(currentDevice_)]);
+    if (k >= 1)
+        removeProgrammerEntry(k);
 }
 
 void frmSelectUSB::writeProgrammerEntry(int identity)
 {
     const QString caption = getProgrammerCaption(identity);
     const auto& path = programmerPaths_[static_cast<std::size_t>(currentDevice_)];
-    const int k = currentDevice_ + 1;
-    if (k < lstUSB.listCount()) {
+    if (const int k = entryOf(path); k >= 1) {
+        const bool changed = lstUSB.itemData(k) != identity;
         lstUSB.setList(k, caption);
         lstUSB.setItemData(k, identity);
-        entryPaths_[static_cast<std::size_t>(k)] = path;
-    } else {
-        lstUSB.addItem(caption);
-        lstUSB.setItemData(lstUSB.newIndex(), identity);
-        entryPaths_.emplace_back(path);
+        // Another programmer behind the selected path: its type follows.
+        if (changed && k == lstUSB.listIndex())
+            selectPagerTypeOf(k);
+        return;
     }
+    int at = 1;
+    for (int d = 0; d < currentDevice_; ++d)
+        at = std::max(at, entryOf(programmerPaths_[static_cast<std::size_t>(d)]) + 1);
+    lstUSB.addItem(caption, at);
+    lstUSB.setItemData(at, identity);
+    entryPaths_.insert(entryPaths_.begin() + at, path);
 }
 
 void frmSelectUSB::endCycle()
 {
-    while (lstUSB.listCount() > programmerCount_ + 1)
-        removeProgrammerEntry(lstUSB.listCount() - 1);
+    // Entries of paths this enumeration did not find.
+    const auto found = std::span(programmerPaths_).first(static_cast<std::size_t>(programmerCount_));
+    for (int k = lstUSB.listCount() - 1; k >= 1; --k) {
+        const auto& path = entryPaths_[static_cast<std::size_t>(k)];
+        if (!path || std::none_of(found.begin(), found.end(),
+                                  [&](const ProgrammerPathRecord& p) { return samePath(p, *path); }))
+            removeProgrammerEntry(k);
+    }
     currentDevice_ = 0;
     scanTimer.setEnabled(true);
     scanTimer.setInterval(rescanMs);
@@ -343,7 +381,7 @@ void frmSelectUSB::Timer1_Timer()
             openTime_ = clock_();
             identificationState_ = stateWaitConnected;
         } else {
-            trimProgrammerList();
+            removeCurrentProgrammerEntry();
             identificationState_ = stateNext;
         }
         break;
@@ -351,7 +389,7 @@ void frmSelectUSB::Timer1_Timer()
         if (isProgrammerConnected()) {
             identificationState_ = stateIdentify;
         } else if (isTimedOut(openTime_)) {
-            trimProgrammerList();
+            removeCurrentProgrammerEntry();
             identificationState_ = stateClose;
         }
         break;
@@ -360,7 +398,7 @@ void frmSelectUSB::Timer1_Timer()
             identifyTime_ = clock_();
             identificationState_ = stateWaitIdentify;
         } else {
-            trimProgrammerList();
+            removeCurrentProgrammerEntry();
             identificationState_ = stateClose;
         }
         break;
@@ -368,19 +406,18 @@ void frmSelectUSB::Timer1_Timer()
         if (link_->isIdentifyPagerProgrammerComplete() != 0) {
             identificationState_ = stateReadIdentity;
         } else if (link_->isPagerProgrammerConnected() == 0 || isTimedOut(identifyTime_)) {
-            trimProgrammerList();
+            removeCurrentProgrammerEntry();
             identificationState_ = stateClose;
         }
         break;
     case stateReadIdentity:
         programmerIdentity_ = link_->getPagerProgrammerIdentity();
-        // A path that gets no entry also drops the entries behind it, as a failing
-        // path does: an entry left from an earlier cycle would name a programmer
-        // that now serves a type this language does not offer.
+        // An entry left from an earlier cycle would name a programmer that now
+        // serves a type this language does not offer.
         if (isPagerTypeOffered(programmerIdentity_))
             writeProgrammerEntry(programmerIdentity_);
         else
-            trimProgrammerList();
+            removeCurrentProgrammerEntry();
         identificationState_ = stateClose;
         break;
     case stateClose:
@@ -410,13 +447,6 @@ void frmSelectUSB::scanTimer_Timer()
         scanTimer.setEnabled(true);
 }
 
-void frmSelectUSB::abandonConfigure(bool programmerOpened)
-{
-    if (programmerOpened)
-        link_->closePagerProgrammer();
-    loadDevices();
-}
-
 void frmSelectUSB::Command1_Click()
 {
     stopIdentification();
@@ -424,8 +454,9 @@ void frmSelectUSB::Command1_Click()
     link_->closePagerProgrammer();
 
     const int k = lstUSB.listIndex();
+    // Each early return scans again; loadDevices closes what was opened here.
     if (k < 0) {
-        abandonConfigure(false);
+        loadDevices();
         return;
     }
     // Entry 0 is the offline entry; every other entry opens its own path.
@@ -434,14 +465,14 @@ void frmSelectUSB::Command1_Click()
     if (opened && !openProgrammer(*path)) {
         link_->closePagerProgrammer();
         tk::msgBox(QStringLiteral("Could not open USB device"));
-        abandonConfigure(false);
+        loadDevices();
         return;
     }
 
     const int j = cbPagers.listIndex();
     selectedPagerTypeIndex = static_cast<int16_t>(j);
     if (j < 0) {
-        abandonConfigure(opened);
+        loadDevices();
         return;
     }
 

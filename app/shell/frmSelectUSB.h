@@ -50,8 +50,9 @@ public:
     explicit frmSelectUSB(Dependencies dependencies = {}, QWidget* parent = nullptr);
     ~frmSelectUSB() override;
 
-    // Enumerates the programmers and starts an identification cycle. Editor
-    // windows reach it through restartProgrammerScan() when they unload.
+    // Closes the programmer, enumerates the programmers and starts an
+    // identification cycle. Editor windows reach it through
+    // restartProgrammerScan() when they unload.
     void loadDevices();
 
     int identificationState() const { return identificationState_; }
@@ -94,12 +95,16 @@ private:
     bool isTimedOut(std::chrono::steady_clock::time_point since) const;
     bool identifyProgrammer();
     QString getProgrammerCaption(int pagerType) const;
-    void trimProgrammerList();
+    void selectPagerTypeOf(int k);
     void endCycle();
+    // List entry k >= 1 bound to this path, or -1.
+    int entryOf(const ProgrammerPathRecord& path) const;
+    // The current path's entry: written in place, or inserted behind the
+    // entries of the paths before it; or removed. Other entries keep their
+    // place and the selection stays with its entry.
     void writeProgrammerEntry(int identity);
+    void removeCurrentProgrammerEntry();
     void removeProgrammerEntry(int k);
-    // Closes what "Configure" opened and starts scanning again.
-    void abandonConfigure(bool programmerOpened);
 
     std::shared_ptr<ProgrammerLink> link_;
     MonotonicClock clock_;

@@ -9,6 +9,7 @@
 
 #include <kestrix/kestrix.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -58,17 +59,22 @@ int32_t scanNext(ProgrammerPathRecord* path)
 {
     auto& lib = library();
     std::lock_guard lock(lib.scanGuard);
-    while (lib.scanIndex < kScanEnd) {
+    if (lib.scanIndex >= kScanEnd)
+        return 0;
+    // One listing per call; numbers beyond its end need no look.
+    const HidInterfaces interfaces = listHidInterfaces();
+    const uint32_t listed = static_cast<uint32_t>(std::min<size_t>(interfaces.size(), kScanEnd));
+    while (lib.scanIndex < listed) {
         const uint32_t n = lib.scanIndex;
+        lib.scanIndex = n + 1;
         ProgrammerPathRecord found{};
-        if (findPagerProgrammer(n, kProgrammerVendorId, kProgrammerProductId, found)) {
-            lib.scanIndex = n + 1;
+        if (findPagerProgrammer(interfaces, n, kProgrammerVendorId, kProgrammerProductId, found)) {
             if (path != nullptr)
                 *path = found;
             return -1;
         }
-        lib.scanIndex = n + 1;
     }
+    lib.scanIndex = kScanEnd;
     return 0;
 }
 

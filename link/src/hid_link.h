@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrix {
 
@@ -52,10 +54,16 @@ public:
 
 std::unique_ptr<HidLink> makeHidLink();
 
-// Whether HID interface number n belongs to a device with these ids; on a
-// match its path is copied into the record, else the record is untouched.
-bool findPagerProgrammer(uint32_t interfaceNumber, uint16_t vendorId, uint16_t productId,
-                         ProgrammerPathRecord& record);
+// The HID device interfaces present when the list is taken, in interface
+// number order. Each enumeration call takes a fresh one: devices come and go
+// between calls.
+using HidInterfaces = std::vector<std::string>;
+HidInterfaces listHidInterfaces();
+
+// Whether interface number n of the list belongs to a device with these ids;
+// on a match its path is copied into the record, else the record is untouched.
+bool findPagerProgrammer(const HidInterfaces& interfaces, uint32_t interfaceNumber, uint16_t vendorId,
+                         uint16_t productId, ProgrammerPathRecord& record);
 
 }  // namespace kestrix
 

@@ -1,5 +1,7 @@
 #include "pager_programmer.h"
 
+#include "no_destructor.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 
@@ -26,7 +28,41 @@ constexpr size_t kAddressByte = 3;
 constexpr size_t kStatusByte = 4;
 constexpr size_t kDataByte = 5;
 
+struct InstalledHook {
+    std::mutex guard;
+    CompletionHook hook = nullptr;
+    void* context = nullptr;
+};
+
+InstalledHook& installedHook()
+{
+    static NoDestructor<InstalledHook> h;
+    return *h;
+}
+
+void completionPublished(int32_t operation)
+{
+    auto& installed = installedHook();
+    CompletionHook hook = nullptr;
+    void* context = nullptr;
+    {
+        std::lock_guard lock(installed.guard);
+        hook = installed.hook;
+        context = installed.context;
+    }
+    if (hook != nullptr)
+        hook(operation, context);
+}
+
 }  // namespace
+
+void setCompletionHook(CompletionHook hook, void* context)
+{
+    auto& installed = installedHook();
+    std::lock_guard lock(installed.guard);
+    installed.hook = hook;
+    installed.context = context;
+}
 
 std::unique_ptr<PagerProgrammer> PagerProgrammer::start(const PathBytes& devicePath)
 {
@@ -74,18 +110,26 @@ bool PagerProgrammer::stop(std::chrono::milliseconds bound)
     return true;
 }
 
+bool OperationFlags::take()
+{
+    uint32_t bits = bits_.load();
+    do {
+        if ((bits & kDone) == 0)
+            return false;
+    } while (!bits_.compare_exchange_weak(bits, 0));
+    return true;
+}
+
 bool PagerProgrammer::isBusy() const
 {
-    return identifyRequest_.load() != 0 || readRequest_.load() != 0 || writeRequest_.load() != 0 ||
-           verifyRequest_.load() != 0;
+    return identify_.pending() || read_.pending() || write_.pending() || verify_.pending();
 }
 
 bool PagerProgrammer::requestIdentify()
 {
     if (isBusy())
         return false;
-    identifyDone_ = 0;
-    identifyRequest_ = 1;
+    identify_.raise();
     return true;
 }
 
@@ -97,8 +141,7 @@ bool PagerProgrammer::requestRead()
         std::lock_guard lock(imageGuard_);
         image_.fill(0);
     }
-    readDone_ = 0;
-    readRequest_ = 1;
+    read_.raise();
     return true;
 }
 
@@ -106,8 +149,7 @@ bool PagerProgrammer::requestWrite()
 {
     if (!pagerPresent() || isBusy())
         return false;
-    writeDone_ = 0;
-    writeRequest_ = 1;
+    write_.raise();
     return true;
 }
 
@@ -115,18 +157,9 @@ bool PagerProgrammer::requestVerify()
 {
     if (!pagerPresent() || isBusy())
         return false;
-    verifyDone_ = 0;
     // A success left from an earlier verify must not vouch for this one.
     verifySuccess_ = 0;
-    verifyRequest_ = 1;
-    return true;
-}
-
-bool PagerProgrammer::takeCompletion(std::atomic<int32_t>& done, std::atomic<int32_t>& request)
-{
-    if (done.exchange(0) == 0)
-        return false;
-    request = 0;
+    verify_.raise();
     return true;
 }
 
@@ -143,15 +176,18 @@ void PagerProgrammer::withImage(const std::function<void(std::span<uint8_t, kIma
 
 void PagerProgrammer::clearRequests()
 {
-    identifyRequest_ = 0;
-    identifyDone_ = 0;
-    readRequest_ = 0;
-    readDone_ = 0;
-    writeRequest_ = 0;
-    writeDone_ = 0;
-    verifyRequest_ = 0;
-    verifyDone_ = 0;
+    identify_.clear();
+    read_.clear();
+    write_.clear();
+    verify_.clear();
     verifySuccess_ = 0;
+}
+
+void PagerProgrammer::complete(OperationFlags& operation, State& state)
+{
+    operation.complete();
+    completionPublished(static_cast<int32_t>(state));
+    state = State::idle;
 }
 
 bool PagerProgrammer::waitForStop(std::chrono::milliseconds timeout) const
@@ -169,14 +205,15 @@ void PagerProgrammer::run()
     auto link = makeHidLink();
     const std::string path = pathFromRecord(devicePath_);
     for (;;) {
+        // A failed open keeps the requests: they wait for the programmer.
         if (link->open(path)) {
             connected_ = 1;
             serve(*link);
             link->close();
+            connected_ = 0;
+            pagerPresent_ = 0;
+            clearRequests();
         }
-        connected_ = 0;
-        pagerPresent_ = 0;
-        clearRequests();
         if (waitForStop(kReopenPause))
             break;
     }
@@ -201,19 +238,19 @@ bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address
 
 bool PagerProgrammer::startPending(HidLink& link, State& state)
 {
-    if (identifyRequest_.load() != 0) {
+    if (identify_.pending()) {
         state = State::identify;
         return sendCommand(link, kIdentify, 0);
     }
-    if (readRequest_.load() != 0) {
+    if (read_.pending()) {
         state = State::read;
         return sendCommand(link, kRead, 0);
     }
-    if (writeRequest_.load() != 0) {
+    if (write_.pending()) {
         state = State::write;
         return sendCommand(link, kWrite, 0);
     }
-    if (verifyRequest_.load() != 0) {
+    if (verify_.pending()) {
         state = State::verify;
         return sendCommand(link, kRead, 0);
     }
@@ -250,9 +287,7 @@ bool PagerProgrammer::handleReply(HidLink& link, State& state)
     switch (state) {
     case State::identify:
         identity_ = address;
-        identifyDone_ = 1;
-        identifyRequest_ = 0;
-        state = State::idle;
+        complete(identify_, state);
         return true;
     case State::read: {
         {
@@ -261,17 +296,13 @@ bool PagerProgrammer::handleReply(HidLink& link, State& state)
         }
         if (address < kLastAddress)
             return sendCommand(link, kRead, address + 2);
-        readDone_ = 1;
-        readRequest_ = 0;
-        state = State::idle;
+        complete(read_, state);
         return true;
     }
     case State::write:
         if (address < kLastAddress)
             return sendCommand(link, kWrite, address + 2);
-        writeDone_ = 1;
-        writeRequest_ = 0;
-        state = State::idle;
+        complete(write_, state);
         return true;
     case State::verify: {
         bool equal = false;
@@ -282,9 +313,7 @@ bool PagerProgrammer::handleReply(HidLink& link, State& state)
         if (equal && address < kLastAddress)
             return sendCommand(link, kRead, address + 2);
         verifySuccess_ = equal ? 1 : 0;
-        verifyDone_ = 1;
-        verifyRequest_ = 0;
-        state = State::idle;
+        complete(verify_, state);
         return true;
     }
     case State::idle:

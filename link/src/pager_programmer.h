@@ -23,6 +23,32 @@ namespace kestrix {
 
 inline constexpr size_t kImageSize = 256;
 
+// Test builds install it: runs on the worker thread each time the worker has
+// published a completion, so a test can act as a caller at that moment.
+// Operations: 1 identify, 2 read, 3 write, 4 verify.
+using CompletionHook = void (*)(int32_t operation, void* context);
+void setCompletionHook(CompletionHook hook, void* context);
+
+// The request and completion flags of one operation, kept in one word so that
+// the worker clears the request and publishes the completion in one step: a
+// request the caller raises after taking the completion is never erased.
+class OperationFlags {
+public:
+    bool pending() const { return (bits_.load() & kRequest) != 0; }
+    // Raises the request; a completion not taken yet is dropped.
+    void raise() { bits_.store(kRequest); }
+    // Worker: the request is done.
+    void complete() { bits_.store(kDone); }
+    // Consume-once: true, and both flags cleared, if a completion was there.
+    bool take();
+    void clear() { bits_.store(0); }
+
+private:
+    static constexpr uint32_t kRequest = 1;
+    static constexpr uint32_t kDone = 2;
+    std::atomic<uint32_t> bits_{0};
+};
+
 class PagerProgrammer {
 public:
     // Starts the worker; nullptr when the stop signal or the thread cannot
@@ -43,10 +69,10 @@ public:
     bool connected() const { return connected_.load() != 0; }
     bool pagerPresent() const { return pagerPresent_.load() != 0; }
     uint8_t identity() const { return identity_.load(); }
-    bool identifyPending() const { return identifyRequest_.load() != 0; }
-    bool readPending() const { return readRequest_.load() != 0; }
-    bool writePending() const { return writeRequest_.load() != 0; }
-    bool verifyPending() const { return verifyRequest_.load() != 0; }
+    bool identifyPending() const { return identify_.pending(); }
+    bool readPending() const { return read_.pending(); }
+    bool writePending() const { return write_.pending(); }
+    bool verifyPending() const { return verify_.pending(); }
     bool isBusy() const;
 
     bool requestIdentify();
@@ -54,21 +80,23 @@ public:
     bool requestWrite();
     bool requestVerify();
 
-    bool takeIdentifyCompletion() { return takeCompletion(identifyDone_, identifyRequest_); }
-    bool takeReadCompletion() { return takeCompletion(readDone_, readRequest_); }
-    bool takeWriteCompletion() { return takeCompletion(writeDone_, writeRequest_); }
-    bool takeVerifyCompletion() { return takeCompletion(verifyDone_, verifyRequest_); }
+    bool takeIdentifyCompletion() { return identify_.take(); }
+    bool takeReadCompletion() { return read_.take(); }
+    bool takeWriteCompletion() { return write_.take(); }
+    bool takeVerifyCompletion() { return verify_.take(); }
     bool takeSuccess();
 
     // Runs fn on the image while holding the image guard.
     void withImage(const std::function<void(std::span<uint8_t, kImageSize>)>& fn);
 
 private:
-    enum class State { idle, identify, read, write, verify };
+    // The busy states carry the completion hook's operation numbers.
+    enum class State { idle = 0, identify = 1, read = 2, write = 3, verify = 4 };
     using Report = std::array<uint8_t, kReportLength>;
 
-    static bool takeCompletion(std::atomic<int32_t>& done, std::atomic<int32_t>& request);
     void clearRequests();
+    // Worker: publishes the completion of the request in progress.
+    void complete(OperationFlags& operation, State& state);
     void run();
     bool serve(HidLink& link);  // false when stopped
     bool waitForStop(std::chrono::milliseconds timeout) const;
@@ -82,10 +110,7 @@ private:
 
     std::atomic<int32_t> connected_{0};
     std::atomic<int32_t> pagerPresent_{0};
-    std::atomic<int32_t> identifyRequest_{0}, identifyDone_{0};
-    std::atomic<int32_t> readRequest_{0}, readDone_{0};
-    std::atomic<int32_t> writeRequest_{0}, writeDone_{0};
-    std::atomic<int32_t> verifyRequest_{0}, verifyDone_{0};
+    OperationFlags identify_, read_, write_, verify_;
     std::atomic<int32_t> verifySuccess_{0};
 
     // Worker-only.

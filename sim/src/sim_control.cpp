@@ -2,6 +2,7 @@
 #include "simulator.h"
 
 #include "debug_output.h"
+#include "pager_programmer.h"
 #include "programmer_access.h"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ KESTRIX_SIM_API void kestrixSimReset(void)
     sim.devices.clear();
     sim.defaultDelay = std::chrono::microseconds(KESTRIX_SIM_DEFAULT_DELAY_US);
     sim.zeroLatency = false;
+    sim.interfaceListings = 0;
+    kestrix::setCompletionHook(nullptr, nullptr);
 }
 
 KESTRIX_SIM_API int32_t kestrixSimAddProgrammer(const char* path, int32_t identity)
@@ -200,9 +203,28 @@ KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path)
     return onDevice(path, [](Device& device) { return device.holder != nullptr ? 1 : 0; });
 }
 
+KESTRIX_SIM_API int32_t kestrixSimOpenAttemptCount(const char* path)
+{
+    return onDevice(path, [](Device& device) { return device.openAttempts; });
+}
+
 KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path)
 {
     return onDevice(path, [](Device& device) { return device.commandCount; });
+}
+
+KESTRIX_SIM_API int32_t kestrixSimInterfaceListingCount(void)
+{
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    return sim.interfaceListings;
+}
+
+KESTRIX_SIM_API int64_t kestrixSimMalformedCommandCount(void)
+{
+    auto& sim = Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    return sim.malformedCommands;
 }
 
 KESTRIX_SIM_API int32_t kestrixSimCommandLog(const char* path, KestrixSimCommand* commands, int32_t capacity)
@@ -240,6 +262,11 @@ KESTRIX_SIM_API int32_t kestrixSimSetLibraryImage(const uint8_t* bytes256)
     const bool open = kestrix::withProgrammerImage(
         [&](std::span<uint8_t, 256> image) { std::copy_n(bytes256, image.size(), image.begin()); });
     return open ? 0 : -1;
+}
+
+KESTRIX_SIM_API void kestrixSimSetCompletionHook(KestrixSimCompletionHook hook, void* context)
+{
+    kestrix::setCompletionHook(hook, context);
 }
 
 KESTRIX_SIM_API void kestrixSimSetDebugHook(KestrixSimDebugHook hook, void* context)

@@ -15,21 +15,32 @@ std::unique_ptr<HidLink> makeHidLink()
     return std::make_unique<sim::SimLink>();
 }
 
-bool findPagerProgrammer(uint32_t interfaceNumber, uint16_t vendorId, uint16_t productId,
-                         ProgrammerPathRecord& record)
+HidInterfaces listHidInterfaces()
 {
     auto& sim = sim::Simulator::instance();
     std::lock_guard lock(sim.guard);
-    const auto present = sim.plugged();
-    if (interfaceNumber >= present.size())
+    ++sim.interfaceListings;
+    HidInterfaces paths;
+    for (const auto& device : sim.plugged())
+        paths.push_back(device->path);
+    return paths;
+}
+
+bool findPagerProgrammer(const HidInterfaces& interfaces, uint32_t interfaceNumber, uint16_t vendorId,
+                         uint16_t productId, ProgrammerPathRecord& record)
+{
+    if (interfaceNumber >= interfaces.size())
         return false;
-    const auto& device = *present[interfaceNumber];
-    // Held exclusively by an open link: cannot be opened for the check.
-    if (device.holder != nullptr)
+    auto& sim = sim::Simulator::instance();
+    std::lock_guard lock(sim.guard);
+    const auto device = sim.find(interfaces[interfaceNumber].c_str());
+    // Gone since the listing, or held exclusively by an open link: cannot be
+    // opened for the check.
+    if (!device || !device->plugged || device->holder != nullptr)
         return false;
-    if (device.vendorId != vendorId || device.productId != productId)
+    if (device->vendorId != vendorId || device->productId != productId)
         return false;
-    copyPathToRecord(device.path, record);
+    copyPathToRecord(device->path, record);
     return true;
 }
 
@@ -43,6 +54,22 @@ constexpr size_t kAddressByte = 3;
 constexpr size_t kStatusByte = 4;
 constexpr size_t kDataByte = 5;
 constexpr size_t kLogLength = 4096;
+constexpr uint8_t kLastWordAddress = 126;
+
+// Whether a command is one the library may send: report id 0, a known letter,
+// bytes 2 and 4 zero, a word address in range (0 for "I"), and data only in "W".
+bool wellFormed(std::span<const uint8_t> command)
+{
+    const uint8_t letter = command[kLetterByte];
+    if (command[0] != 0 || command[2] != 0 || command[kStatusByte] != 0)
+        return false;
+    if (letter != 'I' && letter != 'R' && letter != 'W')
+        return false;
+    if (command[kAddressByte] > (letter == 'I' ? 0 : kLastWordAddress))
+        return false;
+    const auto data = command.subspan(kDataByte);
+    return letter == 'W' || std::all_of(data.begin(), data.end(), [](uint8_t b) { return b == 0; });
+}
 
 }  // namespace
 
@@ -95,7 +122,10 @@ bool SimLink::open(std::string_view path)
     auto& sim = Simulator::instance();
     std::lock_guard lock(sim.guard);
     for (auto& device : sim.devices) {
-        if (device->path == path && device->plugged && device->holder == nullptr) {
+        if (device->path != path)
+            continue;
+        ++device->openAttempts;
+        if (device->plugged && device->holder == nullptr) {
             device->holder = this;
             device_ = device;
             broken_ = false;
@@ -220,6 +250,9 @@ std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const ui
         {std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count(), letter, address});
     if (device.log.size() > kLogLength)
         device.log.pop_front();
+    const bool wellFormedCommand = wellFormed(command);
+    if (!wellFormedCommand)
+        ++sim.malformedCommands;
 
     Fault hit;
     for (auto& fault : device.faults) {
@@ -254,15 +287,16 @@ std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const ui
     Reply reply{now + delay, {}};
     auto& out = reply.bytes;
     out[kAddressByte] = address;
+    // In range for every well-formed "R" and "W".
     const size_t offset = 2u * address;
-    const bool inRange = offset + 4 <= device.memory.size();
-    bool ok = hit.kind != KESTRIX_SIM_STATUS_ZERO;
+    // A malformed command is refused like one the programmer cannot serve.
+    bool ok = wellFormedCommand && hit.kind != KESTRIX_SIM_STATUS_ZERO;
     switch (letter) {
     case 'I':
         out[kAddressByte] = device.identity;
         break;
     case 'R':
-        ok = ok && device.pagerInserted && inRange;
+        ok = ok && device.pagerInserted;
         if (ok) {
             for (size_t i = 0; i < 4; ++i) {
                 uint8_t value = device.memory[offset + i];
@@ -273,7 +307,7 @@ std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const ui
         }
         break;
     case 'W':
-        ok = ok && device.pagerInserted && inRange;
+        ok = ok && device.pagerInserted;
         if (ok)
             std::copy_n(command.begin() + kDataByte, 4, device.memory.begin() + offset);
         break;

@@ -50,6 +50,7 @@ struct Device {
     int32_t readBackOffset = -1;
     uint8_t readBackMask = 0;
     int32_t commandCount = 0;
+    int32_t openAttempts = 0;
     std::deque<KestrixSimCommand> log;
     SimLink* holder = nullptr;  // the link that has it open
 };
@@ -62,6 +63,11 @@ public:
     std::vector<std::shared_ptr<Device>> devices;  // in the order added
     std::chrono::microseconds defaultDelay{KESTRIX_SIM_DEFAULT_DELAY_US};
     bool zeroLatency = false;
+    // Commands with a byte the protocol does not allow, since the library was
+    // loaded (a reset keeps the count).
+    int64_t malformedCommands = 0;
+    // Listings of the present interfaces the enumeration took since a reset.
+    int32_t interfaceListings = 0;
 
     // Callers hold guard.
     std::shared_ptr<Device> find(const char* path);

@@ -22,24 +22,35 @@ T readAt(const std::vector<char>& file, std::size_t offset) {
     return value;
 }
 
-}  // namespace
+struct ElfFile {
+    std::vector<char> bytes;
+    std::vector<Elf64_Shdr> sections;
+};
 
-std::set<std::string> definedDynamicSymbols(const std::string& path) {
+ElfFile readElf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot open " + path);
     }
-    const std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ElfFile elf;
+    elf.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 
-    const auto header = readAt<Elf64_Ehdr>(file, 0);
+    const auto header = readAt<Elf64_Ehdr>(elf.bytes, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) {
         throw std::runtime_error(path + " is not a 64-bit ELF file");
     }
-
-    std::vector<Elf64_Shdr> sections;
     for (std::size_t i = 0; i < header.e_shnum; ++i) {
-        sections.push_back(readAt<Elf64_Shdr>(file, header.e_shoff + i * header.e_shentsize));
+        elf.sections.push_back(readAt<Elf64_Shdr>(elf.bytes, header.e_shoff + i * header.e_shentsize));
     }
+    return elf;
+}
+
+}  // namespace
+
+std::set<std::string> definedDynamicSymbols(const std::string& path) {
+    const ElfFile elf = readElf(path);
+    const std::vector<char>& file = elf.bytes;
+    const std::vector<Elf64_Shdr>& sections = elf.sections;
 
     std::set<std::string> names;
     for (const Elf64_Shdr& section : sections) {
@@ -71,6 +82,25 @@ std::set<std::string> definedDynamicSymbols(const std::string& path) {
         }
     }
     return names;
+}
+
+std::uint64_t dynamicFlags1(const std::string& path) {
+    const ElfFile elf = readElf(path);
+    for (const Elf64_Shdr& section : elf.sections) {
+        if (section.sh_type != SHT_DYNAMIC) {
+            continue;
+        }
+        for (std::size_t offset = 0; offset + sizeof(Elf64_Dyn) <= section.sh_size; offset += sizeof(Elf64_Dyn)) {
+            const auto entry = readAt<Elf64_Dyn>(elf.bytes, section.sh_offset + offset);
+            if (entry.d_tag == DT_NULL) {
+                break;
+            }
+            if (entry.d_tag == DT_FLAGS_1) {
+                return entry.d_un.d_val;
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace exporttest

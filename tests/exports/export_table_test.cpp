@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <elf.h>
+
 #include <set>
 #include <string>
 
@@ -31,9 +33,14 @@ TEST(ExportTable, LibraryExportsExactlyTheDeclaredNames) {
     }
 }
 
+TEST(ExportTable, LibraryStaysMappedOnceLoaded) {
+    EXPECT_NE(exporttest::dynamicFlags1(KESTRIX_LIBRARY_FILE) & DF_1_NODELETE, 0u);
+}
+
 TEST(ExportTable, ReaderRejectsFilesThatAreNotElf) {
     EXPECT_THROW(exporttest::definedDynamicSymbols(__FILE__), std::runtime_error);
     EXPECT_THROW(exporttest::definedDynamicSymbols("/nonexistent/libkestrix.so"), std::runtime_error);
+    EXPECT_THROW(exporttest::dynamicFlags1(__FILE__), std::runtime_error);
 }
 
 }  // namespace

@@ -77,6 +77,30 @@ TEST_F(LinkTest, EnumerationWithoutDevicesFindsNothing)
     ProgrammerPathRecord record{};
     EXPECT_EQ(getFirstPagerProgrammer(&record), 0);
     EXPECT_EQ(getNextPagerProgrammer(&record), 0);
+    EXPECT_EQ(kestrixSimInterfaceListingCount(), 1) << "an exhausted scan needs no listing";
+}
+
+TEST_F(LinkTest, EnumerationListsTheDevicesOncePerCallAndAnewOnEveryCall)
+{
+    ASSERT_EQ(kestrixSimAddProgrammer("/dev/hidraw-a", 2), 0);
+    ASSERT_EQ(kestrixSimAddDevice("/dev/hidraw-keyboard", 0x0001, 0x0001, 0), 0);
+    ASSERT_EQ(kestrixSimAddProgrammer("/dev/hidraw-b", 3), 0);
+
+    ProgrammerPathRecord record{};
+    ASSERT_EQ(getFirstPagerProgrammer(&record), -1);
+    EXPECT_EQ(pathOf(record), "/dev/hidraw-a");
+    EXPECT_EQ(kestrixSimInterfaceListingCount(), 1);
+
+    // Between two calls one programmer goes and another comes.
+    ASSERT_EQ(kestrixSimRemoveProgrammer("/dev/hidraw-b"), 0);
+    ASSERT_EQ(kestrixSimAddProgrammer("/dev/hidraw-c", 0), 0);
+    ASSERT_EQ(getNextPagerProgrammer(&record), -1);
+    EXPECT_EQ(pathOf(record), "/dev/hidraw-c");
+    EXPECT_EQ(kestrixSimInterfaceListingCount(), 2);
+
+    EXPECT_EQ(getNextPagerProgrammer(&record), 0);
+    EXPECT_EQ(getNextPagerProgrammer(&record), 0);
+    EXPECT_EQ(kestrixSimInterfaceListingCount(), 3);
 }
 
 TEST_F(LinkTest, PathRecordOfALongPathHasNoTerminator)

@@ -104,12 +104,41 @@ protected:
     std::filesystem::path folder_;
 };
 
-TEST_F(TempFolder, NodesAreListedInNumericOrder)
+TEST_F(TempFolder, DiscoveryListsTheClassFolderInNumericOrderAnewOnEveryCall)
 {
-    for (const char* name : {"hidraw10", "hidraw2", "hidraw0", "hidrawx", "hidraw", "other1", "hidraw1"})
-        std::filesystem::create_directory(folder_ / name);
-    EXPECT_EQ(listHidrawNodes(folder_), (std::vector<std::string>{"hidraw0", "hidraw1", "hidraw2", "hidraw10"}));
-    EXPECT_TRUE(listHidrawNodes(folder_ / "missing").empty());
+    const auto classDir = folder_ / "class";
+    const auto devDir = folder_ / "dev";
+    std::filesystem::create_directories(classDir);
+    const auto paths = [&](std::initializer_list<const char*> names) {
+        std::vector<std::string> out;
+        for (const char* name : names)
+            out.push_back((devDir / name).string());
+        return out;
+    };
+
+    // Nothing listed: a missing or empty folder, or one without hidraw nodes.
+    EXPECT_TRUE(hidrawDevicePaths(folder_ / "missing", devDir).empty());
+    EXPECT_TRUE(hidrawDevicePaths(classDir, devDir).empty());
+    for (const char* name : {"hidrawx", "hidraw", "other1", "hidraw-1", "hidraw 2"})
+        std::filesystem::create_directory(classDir / name);
+    EXPECT_TRUE(hidrawDevicePaths(classDir, devDir).empty());
+
+    for (const char* name : {"hidraw10", "hidraw9", "hidraw2", "hidraw0"})
+        std::filesystem::create_directory(classDir / name);
+    EXPECT_EQ(hidrawDevicePaths(classDir, devDir), paths({"hidraw0", "hidraw2", "hidraw9", "hidraw10"}));
+
+    // A node that comes or goes between two calls is seen by the next one.
+    std::filesystem::create_directory(classDir / "hidraw1");
+    std::filesystem::remove(classDir / "hidraw9");
+    const auto listed = hidrawDevicePaths(classDir, devDir);
+    EXPECT_EQ(listed, paths({"hidraw0", "hidraw1", "hidraw2", "hidraw10"}));
+
+    // Made-up nodes are no hidraw devices: no match, the record untouched.
+    ProgrammerPathRecord record;
+    std::memset(record.path, 'x', sizeof record.path);
+    for (uint32_t n = 0; n <= listed.size(); ++n)
+        EXPECT_FALSE(findPagerProgrammer(listed, n, kProgrammerVendorId, kProgrammerProductId, record)) << n;
+    EXPECT_EQ(std::string(record.path, KESTRIX_PATH_LENGTH), std::string(KESTRIX_PATH_LENGTH, 'x'));
 }
 
 TEST_F(TempFolder, CharDeviceCountsAsHidrawByItsSubsystem)

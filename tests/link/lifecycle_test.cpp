@@ -55,32 +55,42 @@ TEST_F(LinkTest, ThousandOpenCloseCyclesLeakNothing)
     EXPECT_EQ(kestrixSimIsOpen(kPath), 0);
 }
 
-// The product build, loaded and unloaded while its worker is busy retrying
-// a path that is not a hidraw device.
-TEST(LinkLibraryUnload, WritesAttachLinesAndStopsTheWorkerBoundedly)
+// The product build, loaded and unloaded while its worker is busy retrying a
+// path that is not a hidraw device: it stays mapped, so the worker keeps its
+// code, and the process exit writes the detach line and stops the worker
+// within the unload bound. Run in a child process, which exits.
+TEST(LinkLibraryUnload, StaysMappedAndStopsTheWorkerBoundedlyAtExit)
 {
     const auto logFile = std::filesystem::temp_directory_path() /
                          ("kestrix-debug-" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(logFile);
-    ASSERT_EQ(::setenv("KESTRIX_DEBUG", logFile.c_str(), 1), 0);
-    void* library = ::dlopen(KESTRIX_PRODUCT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ::unsetenv("KESTRIX_DEBUG");
-    ASSERT_NE(library, nullptr) << ::dlerror();
-
-    using Open = int32_t (*)(const ProgrammerPathRecord*);
-    using Query = int32_t (*)();
-    auto open = reinterpret_cast<Open>(::dlsym(library, "openPagerProgrammer"));
-    auto connected = reinterpret_cast<Query>(::dlsym(library, "isPagerProgrammerConnected"));
-    ASSERT_NE(open, nullptr);
-    ASSERT_NE(connected, nullptr);
-    // Not a hidraw character device: never opened.
-    const auto record = recordOf("/dev/null");
-    EXPECT_EQ(open(&record), -1);
-    EXPECT_EQ(connected(), 0);
-
+    const auto child = [&logFile] {
+        ::setenv("KESTRIX_DEBUG", logFile.c_str(), 1);
+        void* library = ::dlopen(KESTRIX_PRODUCT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ::unsetenv("KESTRIX_DEBUG");
+        if (library == nullptr)
+            ::_exit(10);
+        using Open = int32_t (*)(const ProgrammerPathRecord*);
+        using Query = int32_t (*)();
+        auto open = reinterpret_cast<Open>(::dlsym(library, "openPagerProgrammer"));
+        auto connected = reinterpret_cast<Query>(::dlsym(library, "isPagerProgrammerConnected"));
+        if (open == nullptr || connected == nullptr)
+            ::_exit(11);
+        // Not a hidraw character device: never opened.
+        const auto record = recordOf("/dev/null");
+        if (open(&record) != -1 || connected() != 0)
+            ::_exit(12);
+        if (::dlclose(library) != 0)
+            ::_exit(13);
+        if (::dlopen(KESTRIX_PRODUCT_LIBRARY, RTLD_NOW | RTLD_NOLOAD) == nullptr || connected() != 0)
+            ::_exit(14);
+        std::exit(0);
+    };
+    // Forked as it is (no re-run of the test): no other thread runs here.
+    GTEST_FLAG_SET(death_test_style, "fast");
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(::dlclose(library), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 
     std::ifstream in(logFile, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

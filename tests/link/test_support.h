@@ -107,8 +107,11 @@ protected:
     // Runs a request to its completion; false if the request vanished.
     static bool complete(int32_t (*request)(), int32_t (*pending)(), int32_t (*done)())
     {
-        if (request() != -1)
-            return false;
+        return request() == -1 && awaitCompletion(pending, done);
+    }
+    // Waits for the completion of a raised request; false if it vanished.
+    static bool awaitCompletion(int32_t (*pending)(), int32_t (*done)())
+    {
         bool completed = false;
         waitFor([&] {
             if (done() == -1) {

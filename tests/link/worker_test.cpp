@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace linktest {
 namespace {
@@ -207,6 +208,63 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 
+struct Operation {
+    const char* name;
+    int32_t operation;  // as the completion hook names it
+    int32_t (*request)();
+    int32_t (*pending)();
+    int32_t (*done)();
+};
+
+void PrintTo(const Operation& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CompletionRace : public LinkTest, public ::testing::WithParamInterface<Operation> {};
+
+// A caller that takes the completion and raises the same request again at the
+// very moment the worker has published that completion.
+TEST_P(CompletionRace, RequestRaisedRightAfterTheCompletionIsServed)
+{
+    const Operation& c = GetParam();
+    openWithPager(pattern(16));
+    struct Caller {
+        const Operation* op;
+        bool took = false;
+        bool raised = false;
+        std::atomic<bool> acted{false};  // publishes took and raised
+    } caller{&c};
+    kestrixSimSetCompletionHook(
+        [](int32_t operation, void* context) {
+            auto& self = *static_cast<Caller*>(context);
+            if (operation != self.op->operation || self.acted.load())
+                return;
+            self.took = self.op->done() == -1;
+            self.raised = self.op->request() == -1;
+            self.acted = true;
+        },
+        &caller);
+
+    ASSERT_EQ(c.request(), -1);
+    const bool acted = waitFor([&] { return caller.acted.load(); });
+    kestrixSimSetCompletionHook(nullptr, nullptr);
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(caller.took);
+    ASSERT_TRUE(caller.raised);
+    EXPECT_TRUE(awaitCompletion(c.pending, c.done)) << "the request raised after the completion was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, CompletionRace,
+    ::testing::Values(
+        Operation{"Identify", KESTRIX_SIM_IDENTIFY, IdentifyPagerProgrammer, isIdentifyPagerProgrammer,
+                  isIdentifyPagerProgrammerComplete},
+        Operation{"Read", KESTRIX_SIM_READ, ReadEEPROM, isReadEEPROM, isReadEEPROMComplete},
+        Operation{"Write", KESTRIX_SIM_WRITE, WriteEEPROM, isWriteEEPROM, isWriteEEPROMComplete},
+        Operation{"Verify", KESTRIX_SIM_VERIFY, VerifyEEPROM, isVerifyEEPROM, isVerifyEEPROMComplete}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 struct WrongEcho {
     const char* name;
     char letter;
@@ -277,6 +335,24 @@ TEST_F(LinkTest, UnplugMidWriteDropsTheRequestAndReplugReconnects)
     ASSERT_EQ(kestrixSimSetLibraryImage(pattern(14).data()), 0);
     ASSERT_TRUE(write());
     EXPECT_EQ(pagerMemory(kPath), pattern(14));
+}
+
+TEST_F(LinkTest, RequestRaisedBeforeTheProgrammerIsOpenWaitsForIt)
+{
+    ASSERT_EQ(kestrixSimAddProgrammer(kPath, 4), 0);
+    ASSERT_EQ(kestrixSimSetPlugged(kPath, 0), 0);
+    const auto record = recordOf(kPath);
+    ASSERT_EQ(openPagerProgrammer(&record), -1);
+    ASSERT_EQ(IdentifyPagerProgrammer(), -1);
+    // Two more open attempts: at least one failed wholly after the request.
+    const int32_t attempts = kestrixSimOpenAttemptCount(kPath);
+    ASSERT_TRUE(waitFor([&] { return kestrixSimOpenAttemptCount(kPath) >= attempts + 2; }));
+    EXPECT_EQ(isPagerProgrammerConnected(), 0);
+    EXPECT_EQ(isIdentifyPagerProgrammer(), -1);
+
+    ASSERT_EQ(kestrixSimSetPlugged(kPath, 1), 0);
+    EXPECT_TRUE(awaitCompletion(isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
+    EXPECT_EQ(getPagerProgrammerIdentity(), 4);
 }
 
 TEST_F(LinkTest, RemovedProgrammerIsReopenedWhenItComesBack)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,8 @@ struct FakeProgrammer {
 };
 
 // Behaves like the library towards the start-up window: one programmer open
-// at a time, enumeration in order, and every call written to a shared log.
+// at a time, enumeration in order without the open one, and every call
+// written to a shared log.
 class FakeLink : public ProgrammerLink {
 public:
     explicit FakeLink(Log& log) : log_(log) {}
@@ -125,6 +127,8 @@ public:
 private:
     int16_t enumerate(ProgrammerPathRecord& path)
     {
+        if (next_ < devices.size() && open_ == devices[next_].path)
+            ++next_;  // held open: cannot be checked
         if (next_ >= devices.size())
             return 0;
         std::memset(path.path, 0, sizeof path.path);
@@ -327,32 +331,97 @@ TEST_F(StartupWindow, EmptyCycleRescansAfter200ms)
     rig.time.advance(199);
     EXPECT_TRUE(rig.log.empty());
     rig.time.advance(1);
-    EXPECT_EQ(rig.log, (Log{"getFirst"}));
+    EXPECT_EQ(rig.log, (Log{"close", "getFirst"}));
 }
 
-TEST_F(StartupWindow, UnplugBetweenCyclesTrimsTheList)
+// The path of the selected entry; "" for the offline entry, nullopt without selection.
+std::optional<std::string> selectedPath(const frmSelectUSB& form)
 {
-    StartupRig rig({{"/dev/a", 2}, {"/dev/b", 3}});
-    rig.form->load();
-    rig.runCycle();
-    ASSERT_EQ(rig.form->lstUSB.listCount(), 3);
-    rig.form->lstUSB.setListIndex(2);
-    EXPECT_EQ(rig.form->cbPagers.text().toStdString(), "Dravimo");
-
-    rig.link->devices.erase(rig.link->devices.begin());  // /dev/a unplugged
-    rig.time.advance(200);
-    rig.runCycle();
-    EXPECT_EQ(entries(*rig.form), (std::vector<Entry>{{"<Configure Offline>", -1, ""},
-                                                      {"Dravimo Programmer", 3, "/dev/b"}}));
-    EXPECT_EQ(rig.form->lstUSB.listIndex(), -1);
-
-    // Without a selection "Configure" opens nothing and scanning goes on.
-    rig.log.clear();
-    EXPECT_TRUE(rig.form->Command1.click());
-    EXPECT_EQ(rig.log, (Log{"close", "getFirst", "getNext"}));
-    EXPECT_EQ(rig.form->identificationState(), 2);
-    EXPECT_TRUE(rig.form->Timer1.enabled());
+    const int k = form.lstUSB.listIndex();
+    if (k < 0)
+        return std::nullopt;
+    const auto path = form.entryPath(k);
+    return path ? pathText(*path) : std::string();
 }
+
+struct SelectionCase {
+    const char* name;
+    int language;
+    std::vector<FakeProgrammer> devices;
+    std::string select;                          // a path, or "" for the offline entry
+    std::function<void(FakeLink&)> change;       // between two cycles
+    std::vector<std::string> expectedPaths;      // of the entries behind the offline entry
+    std::optional<std::string> expectedSelected;
+    const char* expectedPagerType;
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartupSelection : public StartupWindow, public ::testing::WithParamInterface<SelectionCase> {};
+
+// However the list changes, the selection stays with the path the user chose,
+// or there is none; the pager-type list keeps the user's choice.
+TEST_P(StartupSelection, SelectionFollowsTheProgrammer)
+{
+    const auto& c = GetParam();
+    StartupRig rig(c.devices);
+    rig.form->load();
+    if (c.language != languageEnglish)
+        rig.form->cbSelectLanguage.setListIndex(c.language);
+    rig.runCycle();
+    int k = 0;
+    while (k < rig.form->lstUSB.listCount() && selectedPath(*rig.form) != c.select)
+        rig.form->lstUSB.setListIndex(k++);
+    ASSERT_EQ(selectedPath(*rig.form), c.select);
+
+    c.change(*rig.link);
+    // Two cycles, with every step checked: the selection never names another path.
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        rig.time.advance(200);
+        for (int i = 0; i < 10000 && rig.form->identificationState() != 0; ++i) {
+            rig.monotonicNow += 100ms;
+            rig.time.advance(10);
+            const auto now = selectedPath(*rig.form);
+            ASSERT_TRUE(!now || *now == c.select) << "step " << i << " selects " << *now;
+        }
+        ASSERT_EQ(rig.form->identificationState(), 0);
+    }
+    std::vector<std::string> paths;
+    for (const auto& e : entries(*rig.form))
+        if (!e.path.empty())
+            paths.push_back(e.path);
+    EXPECT_EQ(paths, c.expectedPaths);
+    EXPECT_EQ(selectedPath(*rig.form), c.expectedSelected);
+    EXPECT_EQ(rig.form->cbPagers.text().toStdString(), c.expectedPagerType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupSelection,
+    ::testing::Values(
+        SelectionCase{"AnotherUnplugged", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}}, "/dev/b",
+                      [](FakeLink& l) { l.devices.erase(l.devices.begin()); }, {"/dev/b"}, "/dev/b", "Dravimo"},
+        SelectionCase{"SelectedUnplugged", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}}, "/dev/a",
+                      [](FakeLink& l) { l.devices.erase(l.devices.begin()); }, {"/dev/b"}, std::nullopt, "5360"},
+        SelectionCase{"AnotherPluggedInFront", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}}, "/dev/b",
+                      [](FakeLink& l) { l.devices.insert(l.devices.begin(), {"/dev/n", 5}); },
+                      {"/dev/n", "/dev/a", "/dev/b"}, "/dev/b", "Dravimo"},
+        SelectionCase{"AnotherNeverConnects", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}}, "/dev/b",
+                      [](FakeLink& l) { l.devices[0].connects = false; }, {"/dev/b"}, "/dev/b", "Dravimo"},
+        SelectionCase{"BehindATypeNotOffered", languageSpanish, {{"/dev/a", 2}, {"/dev/b", 3}, {"/dev/c", 2}},
+                      "/dev/c", [](FakeLink&) {}, {"/dev/a", "/dev/c"}, "/dev/c", "5360"},
+        SelectionCase{"AnotherNowServesATypeNotOffered", languageSpanish, {{"/dev/a", 2}, {"/dev/b", 2}},
+                      "/dev/b", [](FakeLink& l) { l.devices[0].identity = 3; }, {"/dev/b"}, "/dev/b", "5360"},
+        SelectionCase{"OfflineStaysSelected", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}}, "",
+                      [](FakeLink& l) { l.devices.insert(l.devices.begin(), {"/dev/n", 5}); },
+                      {"/dev/n", "/dev/a", "/dev/b"}, "", "5310"},
+        // Another programmer behind the selected path: the pager type follows it.
+        SelectionCase{"OtherProgrammerBehindTheSelectedPath", languageEnglish, {{"/dev/a", 2}, {"/dev/b", 3}},
+                      "/dev/a", [](FakeLink& l) { l.devices[0].identity = 5; }, {"/dev/a", "/dev/b"}, "/dev/a",
+                      "5390"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupWindow, ProgrammerNowServingATypeNotOfferedLosesItsEntry)
 {
@@ -423,6 +492,11 @@ struct ConfigureCase {
     int16_t expectedIndex;
 };
 
+void PrintTo(const ConfigureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StartupConfigure : public StartupWindow, public ::testing::WithParamInterface<ConfigureCase> {};
 
 TEST_P(StartupConfigure, CallsInOrder)
@@ -446,39 +520,49 @@ TEST_P(StartupConfigure, CallsInOrder)
     boxes.whileShown = [&rig](const tk::MessageBoxRequest& r) {
         rig.log.push_back("message " + r.prompt.toStdString());
     };
+    auto listed = entries(*rig.form);
     rig.log.clear();
     EXPECT_TRUE(rig.form->Command1.click());
     EXPECT_EQ(rig.log, c.expected);
     EXPECT_EQ(selectedPagerTypeIndex, c.expectedIndex);
     EXPECT_FALSE(rig.link->isOpen());
     EXPECT_EQ(rig.link->opensWhileOpen, 0);
-    // Scanning runs again in every case.
+    // Scanning runs again in every case, and its first cycle lists the same
+    // entries with the same one selected.
     EXPECT_EQ(rig.form->identificationState(), 2);
     EXPECT_TRUE(rig.form->Timer1.enabled());
+    rig.runCycle();
+    if (c.openRefused)
+        listed.pop_back();  // the cycle cannot open it either
+    EXPECT_EQ(entries(*rig.form), listed);
+    EXPECT_EQ(rig.form->lstUSB.listIndex(), c.openRefused ? -1 : c.entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupConfigure,
     ::testing::Values(
+        // The editor's unload rescans; the rescan first closes the programmer
+        // the editor worked on, so that it is found again.
         ConfigureCase{"SecondProgrammer", 2, 3, false,
                       {"close", "open /dev/b", "editor load 3", "shown Dravimo Programmer", "editor unload",
-                       "getFirst", "getNext", "getNext", "close"},
+                       "close", "getFirst", "getNext", "getNext", "close"},
                       3},
         ConfigureCase{"FirstProgrammerOtherType", 1, 3, false,
                       {"close", "open /dev/a", "editor load 3", "shown Dravimo Programmer", "editor unload",
-                       "getFirst", "getNext", "getNext", "close"},
+                       "close", "getFirst", "getNext", "getNext", "close"},
                       3},
         ConfigureCase{"Offline", 0, 2, false,
-                      {"close", "editor load 2", "shown 5360 Programmer", "editor unload", "getFirst",
+                      {"close", "editor load 2", "shown 5360 Programmer", "editor unload", "close", "getFirst",
                        "getNext", "getNext", "close"},
                       2},
         ConfigureCase{"OpenRefused", 2, 3, true,
-                      {"close", "open /dev/b", "close", "message Could not open USB device", "getFirst",
+                      {"close", "open /dev/b", "close", "message Could not open USB device", "close", "getFirst",
                        "getNext", "getNext"},
                       -1},
         ConfigureCase{"NoPagerType", 2, -1, false,
                       {"close", "open /dev/b", "close", "getFirst", "getNext", "getNext"}, -1},
-        ConfigureCase{"NoProgrammerEntry", -1, 3, false, {"close", "getFirst", "getNext", "getNext"}, -1}),
+        ConfigureCase{"NoProgrammerEntry", -1, 3, false, {"close", "close", "getFirst", "getNext", "getNext"},
+                      -1}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StartupWindow, EachPagerTypeOpensItsWindow)
@@ -619,5 +703,90 @@ TEST_F(StartupOnSimulator, ListsIdentifiesAndConfiguresTheChosenProgrammer)
     EXPECT_EQ(kestrixSimIsOpen("/sim/q4"), 0);
     EXPECT_EQ(kestrixSimIsOpen("/sim/q6"), 0);
 }
+
+struct ReconfigureCase {
+    const char* name;
+    int language;
+    std::vector<std::pair<std::string, int>> programmers;  // path, identity
+    std::string chosen;
+    int listed;  // programmer entries the language lists
+};
+
+void PrintTo(const ReconfigureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartupReconfigure : public StartupWindow, public ::testing::WithParamInterface<ReconfigureCase> {
+protected:
+    void SetUp() override
+    {
+        StartupWindow::SetUp();
+        kestrixSimReset();
+        for (const auto& [path, identity] : GetParam().programmers)
+            ASSERT_EQ(kestrixSimAddProgrammer(path.c_str(), identity), 0);
+    }
+    void TearDown() override { kestrixSimReset(); }
+
+    static std::string openPath()
+    {
+        for (const auto& programmer : GetParam().programmers)
+            if (kestrixSimIsOpen(programmer.first.c_str()) == 1)
+                return programmer.first;
+        return {};
+    }
+};
+
+// The most common road: configure, close the editor, configure the next pager.
+TEST_P(StartupReconfigure, ClosedEditorLeavesTheSameEntryListedAndSelected)
+{
+    const auto& c = GetParam();
+    frmSelectUSB form;
+    form.show();
+    if (c.language != languageEnglish)
+        form.cbSelectLanguage.setListIndex(c.language);
+    ASSERT_TRUE(tk::testing::waitUntil(
+        [&] { return form.identificationState() == 0 && form.lstUSB.listCount() == c.listed + 1; }, 20s));
+    int k = 1;
+    while (k < form.lstUSB.listCount() && pathText(*form.entryPath(k)) != c.chosen)
+        ++k;
+    ASSERT_LT(k, form.lstUSB.listCount());
+    form.lstUSB.setListIndex(k);
+    const auto listed = entries(form);
+    const QString pagerType = form.cbPagers.text();
+
+    tk::testing::ModalWindows modals;
+    std::vector<std::string> opened;
+    modals.onShown = [&](tk::Form&) {
+        // The library's worker opens the device on its own thread.
+        std::string path;
+        tk::testing::waitUntil([&] { return !(path = openPath()).empty(); });
+        opened.push_back(path);
+    };
+    ASSERT_TRUE(form.Command1.click());
+    // The first cycle after the editor has closed.
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return form.identificationState() == 0; }, 20s));
+    EXPECT_EQ(entries(form), listed);
+    EXPECT_EQ(form.lstUSB.listIndex(), k);
+    EXPECT_EQ(form.cbPagers.text(), pagerType);
+
+    ASSERT_TRUE(form.Command1.click());
+    EXPECT_EQ(opened, (std::vector<std::string>{c.chosen, c.chosen}));
+    EXPECT_EQ(modals.captions().size(), 2);
+    EXPECT_TRUE(form.unload());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupReconfigure,
+    ::testing::Values(
+        ReconfigureCase{"OneInEnglish", languageEnglish, {{"/sim/a", 2}}, "/sim/a", 1},
+        ReconfigureCase{"FirstOfSeveralInEnglish", languageEnglish, {{"/sim/a", 2}, {"/sim/b", 3}, {"/sim/c", 5}},
+                        "/sim/a", 3},
+        ReconfigureCase{"LastOfSeveralInEnglish", languageEnglish, {{"/sim/a", 2}, {"/sim/b", 3}, {"/sim/c", 5}},
+                        "/sim/c", 3},
+        ReconfigureCase{"OneInSpanish", languageSpanish, {{"/sim/a", 2}}, "/sim/a", 1},
+        ReconfigureCase{"BehindATypeNotOfferedInSpanish", languageSpanish,
+                        {{"/sim/a", 2}, {"/sim/b", 3}, {"/sim/c", 2}}, "/sim/c", 2}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

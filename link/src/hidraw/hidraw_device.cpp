@@ -47,6 +47,15 @@ std::vector<std::string> listHidrawNodes(const std::filesystem::path& classDir)
     return names;
 }
 
+std::vector<std::string> hidrawDevicePaths(const std::filesystem::path& classDir,
+                                           const std::filesystem::path& devDir)
+{
+    std::vector<std::string> paths = listHidrawNodes(classDir);
+    for (auto& node : paths)
+        node = (devDir / node).string();
+    return paths;
+}
+
 bool isHidrawCharDevice(dev_t device, const std::filesystem::path& sysRoot)
 {
     const auto link = sysRoot / "dev" / "char" /

@@ -14,8 +14,13 @@
 
 namespace kestrix {
 
-// The hidraw node names ("hidraw0", ...) in the class folder, in numeric order.
+// The hidraw node names ("hidraw0", ...) in the class folder, in numeric order
+// ("hidraw10" after "hidraw9"); read anew on every call.
 std::vector<std::string> listHidrawNodes(const std::filesystem::path& classDir = "/sys/class/hidraw");
+
+// The device paths of those nodes, under devDir.
+std::vector<std::string> hidrawDevicePaths(const std::filesystem::path& classDir = "/sys/class/hidraw",
+                                           const std::filesystem::path& devDir = "/dev");
 
 // Whether the character device number belongs to the hidraw subsystem.
 bool isHidrawCharDevice(dev_t device, const std::filesystem::path& sysRoot = "/sys");

@@ -7,14 +7,17 @@
 
 namespace kestrix {
 
-bool findPagerProgrammer(uint32_t interfaceNumber, uint16_t vendorId, uint16_t productId,
-                         ProgrammerPathRecord& record)
+HidInterfaces listHidInterfaces()
 {
-    // Rebuilt on every call: devices come and go between calls.
-    const auto nodes = listHidrawNodes();
-    if (interfaceNumber >= nodes.size())
+    return hidrawDevicePaths();
+}
+
+bool findPagerProgrammer(const HidInterfaces& interfaces, uint32_t interfaceNumber, uint16_t vendorId,
+                         uint16_t productId, ProgrammerPathRecord& record)
+{
+    if (interfaceNumber >= interfaces.size())
         return false;
-    const std::string path = "/dev/" + nodes[interfaceNumber];
+    const std::string& path = interfaces[interfaceNumber];
     // A shared lock fails while the worker holds the device exclusively.
     const UniqueFd device = openHidrawDevice(path, DeviceLock::shared);
     if (!device.valid())

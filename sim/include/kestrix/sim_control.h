@@ -33,7 +33,8 @@ enum {
     KESTRIX_SIM_DELAY = 6           // this reply comes after `param` microseconds
 };
 
-// Removes every device and fault, restores the default delay, ends zero latency.
+// Removes every device and fault and the completion hook, restores the
+// default delay, ends zero latency and zeroes the listing count.
 KESTRIX_SIM_API void kestrixSimReset(void);
 
 // A programmer (vendor 0, product 0) without a pager; memory all 0xFF.
@@ -69,8 +70,20 @@ KESTRIX_SIM_API int32_t kestrixSimSetReadBackFault(const char* path, int32_t byt
 
 // 1 while the library holds the device open, 0 if not, -1 unknown path.
 KESTRIX_SIM_API int32_t kestrixSimIsOpen(const char* path);
+// Times the library tried to open the device (plugged or not) since it was
+// added, -1 unknown path.
+KESTRIX_SIM_API int32_t kestrixSimOpenAttemptCount(const char* path);
 // Commands the device received since it was added, -1 unknown path.
 KESTRIX_SIM_API int32_t kestrixSimCommandCount(const char* path);
+
+// How often the enumeration listed the present devices since the last reset.
+KESTRIX_SIM_API int32_t kestrixSimInterfaceListingCount(void);
+
+// Commands of any device that broke the report format (a non-zero report id,
+// byte 2 or byte 4, an unknown letter, an address beyond 126 or non-zero for
+// "I", data bytes in "R" or "I") since the library was loaded; a reset keeps
+// the count. The device refuses such a command (status 0).
+KESTRIX_SIM_API int64_t kestrixSimMalformedCommandCount(void);
 
 typedef struct KestrixSimCommand {
     int64_t steadyNanoseconds;  // std::chrono::steady_clock time of arrival
@@ -86,6 +99,19 @@ KESTRIX_SIM_API int32_t kestrixSimClearCommandLog(const char* path);
 // memory); -1 when no programmer is open.
 KESTRIX_SIM_API int32_t kestrixSimGetLibraryImage(uint8_t* bytes256);
 KESTRIX_SIM_API int32_t kestrixSimSetLibraryImage(const uint8_t* bytes256);
+
+// Operations of kestrixSimSetCompletionHook.
+enum {
+    KESTRIX_SIM_IDENTIFY = 1,
+    KESTRIX_SIM_READ = 2,
+    KESTRIX_SIM_WRITE = 3,
+    KESTRIX_SIM_VERIFY = 4
+};
+// Runs on the worker thread each time it has published a completion, before
+// it goes on, so a test can act as a caller in that moment; NULL removes it
+// (so does a reset).
+typedef void (*KestrixSimCompletionHook)(int32_t operation, void* context);
+KESTRIX_SIM_API void kestrixSimSetCompletionHook(KestrixSimCompletionHook hook, void* context);
 
 // Receives each debug line of the library (without line end); NULL removes it.
 typedef void (*KestrixSimDebugHook)(const char* line, void* context);
