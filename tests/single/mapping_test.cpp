@@ -330,6 +330,15 @@ TEST_P(Mapping, BandCodesSkipThe421MHzBand)
     w->txtFrequencyMaskEdit.setText(QStringLiteral("930.0000"));
     EXPECT_EQ(Q3Globals::record.band, 13);
     EXPECT_EQ(w->lblFreqBand.caption(), "929 MHz - 932 MHz");
+
+    // A new frequency whose band is the code the record already held still
+    // refreshes the label, which showed the old frequency's band.
+    Q3Globals::record.band = 5;
+    w->showRecord();
+    ASSERT_EQ(w->lblFreqBand.caption(), "462 MHz - 470 MHz");
+    w->txtFrequencyMaskEdit.setText(QStringLiteral("170.0000"));
+    EXPECT_EQ(Q3Globals::record.band, 5);
+    EXPECT_EQ(w->lblFreqBand.caption(), "167 MHz - 175 MHz");
 }
 
 TEST_P(Mapping, FrequencyThatDoesNotFitTheMaskLeavesTheBox)

@@ -765,11 +765,11 @@ void frmQ3Editor::frequencyValidate(bool& cancel)
 
 void frmQ3Editor::frequencyChange()
 {
+    // The label shows the frequency's band even when the record's code differed
+    // from it, so it is refreshed whether or not the code changes.
     const uint8_t q = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
-    if (q != Q3Globals::record.band) {
-        Q3Globals::record.band = q;
-        lblFreqBand.setCaption(q3BandText(q));
-    }
+    Q3Globals::record.band = q;
+    lblFreqBand.setCaption(q3BandText(q));
 }
 
 void frmQ3Editor::frequencyGotFocus()
