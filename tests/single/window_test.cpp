@@ -140,7 +140,7 @@ TEST_P(Views, TabsAndToneOnlyBoxByVariantAndSwitch)
         EXPECT_EQ(visibleTabs(*w), c.tabs);
         EXPECT_EQ(w->SSTab1.tabsPerRow(), c.perRow);
         EXPECT_EQ(w->chkToneOnlyPager.visible(), c.toneOnlyVisible);
-        EXPECT_EQ(w->labelNamed(QStringLiteral("Label41"))->visible(), c.toneOnlyVisible);
+        EXPECT_EQ(w->labelNamed(QStringLiteral("Label41")).visible(), c.toneOnlyVisible);
         EXPECT_EQ(w->reducedVariant(), c.reduced);
         w->unload();
         EXPECT_FALSE(w->reducedVariant()) << "cleared when the window unloads";
@@ -190,7 +190,7 @@ TEST_P(ReducedForm, HidesTheOptionControlsAndKeepsTheirSettings)
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
     for (const char* label : {"Label28", "Label20", "Label22", "Label25", "Label24", "Label26", "Label29", "Label30",
                               "Label27", "Label82", "Label84", "Label51", "Label38", "Label39", "Label36"})
-        EXPECT_FALSE(w->labelNamed(QString::fromLatin1(label))->visible()) << label;
+        EXPECT_FALSE(w->labelNamed(QString::fromLatin1(label)).visible()) << label;
     tk::Control* shown[] = {&w->chkLowBattery, &w->chkLowBatteryReminder, &w->chkEnReminder, &w->chkEnOutOfRange,
                             &w->chkWarnOutOfRange, &w->chkOTAEnTurnOff, &w->chkOTAEnAlertModeChange,
                             &w->list(QStringLiteral("cbVibrateAlertPattern")),

@@ -41,9 +41,9 @@ public:
     void ccInc_Click(int index);
     void StepCmd_Click();
 
-    // A label of the window by its name ("Label41"); nullptr when there is none.
-    tk::Label* labelNamed(const QString& name);
-    // The list of that name (q3Lists.h).
+    // A label or list of the window by its name ("Label41", "cbBaud"; q3Lists.h names the
+    // lists). A name the window does not have is a programming error: tk::ProgrammingError.
+    tk::Label& labelNamed(const QString& name);
     tk::ComboBox& list(const QString& name);
     tk::TextBox& txtCanned(int k) { return *txtCannedBoxes_.at(static_cast<std::size_t>(k)); }
     tk::TextBox& txtCannedTone(int k) { return *txtCannedToneBoxes_.at(static_cast<std::size_t>(k)); }
@@ -151,7 +151,6 @@ private:
     void wireHandlers();
 
     // Views
-    void collectRecordInto(kestrix::Q3Record& into);
     void loadCapcodeControl();
     void readCapcodeControl(kestrix::Q3Record& into);
     void showAllPages();
