@@ -493,13 +493,33 @@ TEST_P(Views, IncrementOutOfRangeKeepsTheBoxAndTheRecord)
     w->chkEnCapcode[2].setValue(1);
     w->txtCapcode[2].setText(QStringLiteral("500"));
     w->ccInc[2].setListIndex(2); // -8
-    w->StepCmd_Click();
+    EXPECT_EQ(w->StepCmd.caption(), "Manually Increment");
+    w->StepCmd.click();
     EXPECT_EQ(boxes.prompts(), QStringList{"Capcode 2 is out of range, Check value"});
-    EXPECT_EQ(w->txtCapcode[1].text(), "2097151");
+    // The Q2/Q3 box shows the refused value for the user to correct; the Q3R box keeps its text.
+    EXPECT_EQ(w->txtCapcode[1].text(), GetParam() == Q3Variant::Q3 ? "2097152" : "2097151");
     EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
-    // The next row still moved, and its store did not take an impossible value.
+    // The next row still moved, and its store did not take the refused value.
     EXPECT_EQ(w->txtCapcode[2].text(), "492");
     EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 2), 492);
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
+
+    if (GetParam() == Q3Variant::Q3) {
+        // Write and Save refuse the shown value until it is corrected.
+        tk::testing::FileDialogs files;
+        boxes.clear();
+        w->btnSave_Click();
+        EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
+        EXPECT_TRUE(files.requests().empty());
+        EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
+        // The next press steps from what the box shows: back into range, and stored.
+        boxes.clear();
+        w->ccInc[1].setListIndex(4); // -1
+        w->StepCmd_Click();
+        EXPECT_TRUE(boxes.prompts().isEmpty());
+        EXPECT_EQ(w->txtCapcode[1].text(), "2097151");
+        EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 2), 484);
+    }
 }
 
 TEST_P(Views, IncrementModesCarryIntoTheNextWindow)

@@ -706,6 +706,7 @@ void frmQ3Editor::txtCapcode_Change(int index)
                                                     : QString::number(boxNumber(box.text()) % 8));
     if (incrementPending != -1)
         return;
+    refusedRows_.fill(false);
     for (int r = 0; r < 4; ++r) {
         incrementPending = 0;
         if (chkEnCapcode[r].value() != 1)
@@ -714,6 +715,7 @@ void frmQ3Editor::txtCapcode_Change(int index)
         if (step != 0)
             incrementCapcode(r, step);
     }
+    refusedRows_.fill(false);
 }
 
 void frmQ3Editor::incrementCapcode(int row, int step)
@@ -721,13 +723,19 @@ void frmQ3Editor::incrementCapcode(int row, int step)
     tk::TextBox& box = txtCapcode[row];
     const QString old = box.text();
     const int64_t newValue = boxNumber(old) + step;
-    // Out of range: the box keeps its old text, so no later store can take the
-    // impossible value into the record.
-    if (!isCapcodeInRange(newValue)) {
+    // The Q2/Q3 window shows the new value first and tests what its box then holds; out of
+    // range, the box keeps it for the user to correct (Write and Save refuse it until then).
+    // The Q3R window tests the value alone and keeps the old text.
+    const bool showsFirst = variant_ == Q3Variant::Q3;
+    if (showsFirst)
+        box.setText(QString::number(newValue));
+    if (!isCapcodeInRange(showsFirst ? boxNumber(box.text()) : newValue)) {
+        refusedRows_[static_cast<std::size_t>(row)] = true;
         showCapcodeRangeMessage(row, CapcodeRangeWording::checkValue);
         return;
     }
-    box.setText(QString::number(newValue));
+    if (!showsFirst)
+        box.setText(QString::number(newValue));
     // The whole view goes into the record; a view that cannot be taken leaves
     // the record and this box as they were.
     if (!collectViewIntoRecord())

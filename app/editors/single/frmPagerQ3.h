@@ -57,6 +57,9 @@ private:
     int16_t openedTypeIndex_ = -1;
     std::array<int16_t, 4> capcodeEnables{};
     std::array<int32_t, 4> capcodeValues{};
+    // Rows whose increment the running increment pass refused: their boxes show the refused
+    // value, which no store of the same pass takes into the record.
+    std::array<bool, 4> refusedRows_{};
     std::map<QString, std::unique_ptr<tk::Label>> labels_;
     std::map<QString, std::unique_ptr<tk::ComboBox>> lists_;
     std::vector<std::unique_ptr<tk::TextBox>> txtCannedBoxes_;

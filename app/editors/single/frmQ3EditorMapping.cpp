@@ -193,7 +193,8 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
         const auto capcode = capcodeOf(txtCapcode[g].text());
         if (!capcode)
             return QStringLiteral("Capcode %1").arg(g + 1);
-        kestrix::q3Capcode(r, gi) = *capcode;
+        if (!refusedRows_[gi])
+            kestrix::q3Capcode(r, gi) = *capcode;
         flag(chkAlertReset[g], kestrix::q3AlertReset(r, gi));
     }
     r.band = q3BandCode(frequency);
