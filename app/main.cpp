@@ -14,7 +14,6 @@ int main(int argc, char** argv)
 {
     // Before QApplication: it removes its own options from argv.
     clsArgv::captureCommandLine(argc, argv);
-    tk::captureCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoran"));
     QApplication::setQuitOnLastWindowClosed(true);

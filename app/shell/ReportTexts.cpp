@@ -1,5 +1,7 @@
 #include "ReportTexts.h"
 
+#include "toolkit.h"
+
 #include <array>
 
 namespace {
@@ -41,4 +43,11 @@ QString getToneCallText(int16_t value)
 {
     static constexpr std::array<const char*, 4> texts{"A Call", "B Call", "C Call", "D Call"};
     return pick(texts, value, "");
+}
+
+QString getCodeText(int code, std::span<const char* const> texts)
+{
+    if (code >= 0 && static_cast<std::size_t>(code) < texts.size())
+        return QString::fromLatin1(texts[static_cast<std::size_t>(code)]);
+    return tk::printNumber(static_cast<std::int64_t>(code));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <span>
 
 // "Yes" for any value other than 0, "No" for 0.
 QString getYesNoText(int16_t value);
@@ -16,3 +17,6 @@ QString getAlertTypeText(int16_t value);
 QString getMessageTypeText(int16_t value);
 // 0 "A Call" to 3 "D Call", otherwise empty.
 QString getToneCallText(int16_t value);
+// The text at position `code` of a list's texts; a code without a text prints as its
+// number, the way a report prints numbers.
+QString getCodeText(int code, std::span<const char* const> texts);

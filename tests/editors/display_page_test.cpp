@@ -5,6 +5,7 @@
 
 #include "clsDisplayPage.h"
 #include "clsHiddenPage.h"
+#include "clsMiscPage.h"
 
 #include <cstring>
 #include <functional>
@@ -15,31 +16,10 @@ namespace {
 
 using namespace tabbedtest;
 
-// Stands in for the Misc tab: the two controls that the remove-time box steers.
-class StubMiscPage : public clsTabbedPage {
-public:
-    explicit StubMiscPage(const PageContext& context)
-        : cbDateFormat(context.tab, QStringLiteral("cbDateFormat")),
-          chkDailyAlarm(context.tab, QStringLiteral("chkDailyAlarm"))
-    {
-    }
-    void load(frmPagerTabbed&) override
-    {
-        cbDateFormat.addItem(QStringLiteral("DD/MM/YY"));
-        cbDateFormat.addItem(QStringLiteral("MM/DD/YY"));
-    }
-    void update() override {}
-    void save(TabbedRecord) override {}
-    void dump() override {}
-
-    tk::ComboBox cbDateFormat;
-    tk::CheckBox chkDailyAlarm;
-};
-
 const PageRegistration displayRegistry[] = {
     {PageId::General, &createPage<clsTabbedGeneralPage>},
     {PageId::Display, &createPage<clsTabbedDisplayPage>},
-    {PageId::Misc, &createPage<StubMiscPage>},
+    {PageId::Misc, &createPage<clsTabbedMiscPage>},
 };
 
 class DisplayPage : public TabbedFamilyTest {
@@ -319,7 +299,7 @@ TEST_P(DisplayPage, BoxesSteerTheirDependentControls)
 {
     Window w = open();
     auto& p = display(w);
-    auto* misc = dynamic_cast<StubMiscPage*>(w.v().page(PageId::Misc));
+    auto* misc = dynamic_cast<clsTabbedMiscPage*>(w.v().page(PageId::Misc));
     ASSERT_NE(misc, nullptr);
     misc->chkDailyAlarm.setValue(1);
     p.chkTimeStamp.setValue(1);

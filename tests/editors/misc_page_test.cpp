@@ -4,6 +4,7 @@
 #include "tabbed_test_support.h"
 
 #include "clsAlertingPage.h"
+#include "clsDisplayPage.h"
 #include "clsMiscPage.h"
 
 #include <cstring>
@@ -15,34 +16,9 @@ namespace {
 
 using namespace tabbedtest;
 
-// Stands in for the Display tab: its remove-time and time-stamp boxes, which the window's
-// handler finds by name.
-class StubDisplayPage : public clsTabbedPage {
-public:
-    explicit StubDisplayPage(const PageContext& context)
-        : chkAllTime(context.tab, QStringLiteral("chkAllTime")),
-          chkTimeStamp(context.tab, QStringLiteral("chkTimeStamp")),
-          record_(context.record)
-    {
-    }
-    void load(frmPagerTabbed&) override {}
-    void update() override
-    {
-        record_.visit([&](auto& r) { tk::attempt([&] { chkAllTime.setValue(r.allTime); }); });
-    }
-    void save(TabbedRecord) override {}
-    void dump() override {}
-
-    tk::CheckBox chkAllTime;
-    tk::CheckBox chkTimeStamp;
-
-private:
-    TabbedRecord record_;
-};
-
 const PageRegistration miscPages[] = {
     {PageId::General, &createPage<clsTabbedGeneralPage>},
-    {PageId::Display, &createPage<StubDisplayPage>},
+    {PageId::Display, &createPage<clsTabbedDisplayPage>},
     {PageId::Alerting, &createPage<clsTabbedAlertingPage>},
     {PageId::Misc, &createPage<clsTabbedMiscPage>},
 };
@@ -60,9 +36,9 @@ protected:
     {
         return dynamic_cast<clsTabbedMiscPage&>(*w.v().page(PageId::Misc));
     }
-    static StubDisplayPage& display(const Window& w)
+    static clsTabbedDisplayPage& display(const Window& w)
     {
-        return dynamic_cast<StubDisplayPage&>(*w.v().page(PageId::Display));
+        return dynamic_cast<clsTabbedDisplayPage&>(*w.v().page(PageId::Display));
     }
 };
 
@@ -239,7 +215,7 @@ TEST_P(MiscPage, ShownRecordsKeepTheirDateFormatWhateverTheirLanguage)
     const struct {
         int language;
         int dateFormat;
-        int removeTime;  // the stand-in Display tab ticks its remove-time box for 1
+        int removeTime;  // 1: the Display tab's remove-time box ticked (its record byte is 0)
         const char* shown;
     } cases[] = {{0, 0, 0, "DD/MM/YY"}, {0, 2, 0, "YY/MM/DD"}, {3, 1, 0, "MM/DD/YY"},
                  {7, 2, 0, "YY/MM/DD"}, {0, 0, 1, "DD/MM/YY"}, {4, 1, 1, "MM/DD/YY"}};
@@ -250,7 +226,7 @@ TEST_P(MiscPage, ShownRecordsKeepTheirDateFormatWhateverTheirLanguage)
             rec.visit([&](auto& r) {
                 r.selectLanguage = uint8_t(language);
                 r.dateFormat = uint8_t(c.dateFormat);
-                r.allTime = uint8_t(c.removeTime);
+                r.allTime = uint8_t(c.removeTime == 1 ? 0 : 1);
             });
         };
         set(w.record(), c.language);
@@ -309,7 +285,7 @@ TEST_P(MiscPage, RemoveTimeBoxDisablesDateFormatAndDailyAlarm)
 {
     Window w = open();
     w.record().visit([](auto& r) {
-        r.allTime = 1;
+        r.allTime = 0;  // the remove-time box is ticked for 0
         r.dailyAlarm = 0;
     });
     enterAdvancedPassword(w.v());

@@ -2,6 +2,8 @@
 // page protocol in pageOrder, the dependencies between tabs and the report.
 #include "tabbed_test_support.h"
 
+#include "clsAlertingPage.h"
+
 #include <QRegularExpression>
 
 #include <string>
@@ -18,73 +20,14 @@ void note(const std::string& entry)
     pageLog.push_back(entry);
 }
 
-// A page that records the protocol and carries the named controls the window's
-// dependency handlers work on.
+// A page that records the protocol and the operations the window runs after every
+// pass of update.
 template <PageId Id>
-class RecordingPage : public clsTabbedPage,
-                      public AlertingPageOperations,
-                      public MiscPageOperations,
-                      public OverTheAirPageOperations,
-                      public HandProgrammingPageOperations,
-                      public NamesPageOperations,
-                      public TonesPageOperations {
+class RecordingPage : public clsTabbedPage, public AlertingPageOperations, public TonesPageOperations {
 public:
-    explicit RecordingPage(const PageContext& context) : tab_(context.tab)
-    {
-        const bool q7 = context.record.family() == TabbedFamily::Q7;
-        switch (Id) {
-        case PageId::Display:
-            boxes({"chkAllTime", "chkTimeStamp", "chkLowBatteryAlarmEnable"});
-            lists({{"cbLowBatteryAlarmTimeout", 2}});
-            break;
-        case PageId::Alerting:
-            lists({{"cbVisibleAlertMode", 9}, {"cbVibrateAlertPattern", 3}, {"cbAlertTime", 4}});
-            boxes({"ckToneOnlyTextReplacement"});
-            break;
-        case PageId::Misc:
-            lists({{"cbDateFormat", 3}, {"cbSelectLanguage", 8}, {"cbBacklightControl", 3}});
-            boxes({"chkDailyAlarm"});
-            break;
-        case PageId::OutOfRange:
-            boxes({"chkEnOutOfRange", "chkWarnOutOfRange", "chkOutOfRangeVibrate"});
-            lists({{"cbShowOutOfRange", 2}, {"cbOutOfRangeDetectTime", 6}});
-            break;
-        case PageId::Duplicates:
-            boxes({"chkEnDuplicateCheck", "chkDuplicateMessageDisplayIcon"});
-            lists({{"cbDuplicateCheckDetectTime", 4}});
-            break;
-        case PageId::Reminders:
-            boxes({"chkEnReminder"});
-            lists({{"cbReminderDetectTime", 2}});
-            if (q7)
-                lists({{"cbRemindUserEvery", 5}});
-            break;
-        case PageId::HandProgramming:
-            boxes({"chkEnableHandProgramming", "chkEnUserPgm"});
-            texts_.push_back(std::make_unique<tk::TextBox>(tab_, QStringLiteral("txtUserPgmPassword")));
-            break;
-        case PageId::OverTheAir:
-            boxes({"chkOTAFlexibleOperation"});
-            break;
-        case PageId::Names:
-            boxes({q7 ? "chkEnableTextDisplay" : "chkNamesEnableTextDisplay"});
-            break;
-        case PageId::Hidden:
-            lists({{"cbChargeCycle", 4}});
-            labels_.push_back(std::make_unique<tk::Label>(tab_, QStringLiteral("lblBSSetting")));
-            break;
-        default:
-            break;
-        }
-    }
+    explicit RecordingPage(const PageContext&) {}
 
-    void load(frmPagerTabbed&) override
-    {
-        note(std::string("load ") + pageName(Id));
-        for (auto& [list, count] : lists_)
-            for (int i = 0; i < count; ++i)
-                list->addItem(QString::number(i));
-    }
+    void load(frmPagerTabbed&) override { note(std::string("load ") + pageName(Id)); }
     void update() override { note(std::string("update ") + pageName(Id)); }
     void save(TabbedRecord) override { note(std::string("save ") + pageName(Id)); }
     void dump() override
@@ -93,49 +36,13 @@ public:
         tk::printer().print(QString::fromLatin1(pageName(Id)));
     }
 
-    void updateAlertTimeControl(int16_t option) override
-    {
-        note("updateAlertTimeControl " + std::to_string(option));
-        auto* alertTime = tk::find<tk::ComboBox>(tab_, QStringLiteral("cbAlertTime"));
-        alertTime->clear();
-        for (int i = 0; i < 4; ++i)
-            alertTime->addItem(QString::number(10 * option + i));
-        alertTime->setListIndex(0);
-    }
+    void updateAlertTimeControl(int16_t option) override { note("updateAlertTimeControl " + std::to_string(option)); }
     void loadAlertTimeControl() override { note("loadAlertTimeControl"); }
     void alertingPageToneOnlyTextReplacement(bool on) override { note("toneOnly " + std::to_string(on)); }
-    int16_t getBacklightOptionValue(int16_t idx) override { return idx; }
-    void enableFlexibleOperation(bool on) override { note("flexible " + std::to_string(on)); }
-    void txtUserPgmPasswordKeyPress(int& key) override
-    {
-        note("passwordKey " + std::to_string(key));
-        key = 0;
-    }
-    void enableHandProgramming(bool on) override { note("handProgramming " + std::to_string(on)); }
-    void enableUserProgramPassword(bool on) override { note("userPassword " + std::to_string(on)); }
-    void enableText(bool on) override { note("text " + std::to_string(on)); }
     void tonesUpdateEnable(int16_t idx, bool on) override
     {
         note("tones " + std::to_string(idx) + " " + std::to_string(on));
     }
-
-private:
-    void boxes(std::initializer_list<const char*> names)
-    {
-        for (const char* n : names)
-            boxes_.push_back(std::make_unique<tk::CheckBox>(tab_, QString::fromLatin1(n)));
-    }
-    void lists(std::initializer_list<std::pair<const char*, int>> entries)
-    {
-        for (const auto& [n, count] : entries)
-            lists_.emplace_back(std::make_unique<tk::ComboBox>(tab_, QString::fromLatin1(n)), count);
-    }
-
-    QWidget* tab_;
-    std::vector<std::unique_ptr<tk::CheckBox>> boxes_;
-    std::vector<std::pair<std::unique_ptr<tk::ComboBox>, int>> lists_;
-    std::vector<std::unique_ptr<tk::TextBox>> texts_;
-    std::vector<std::unique_ptr<tk::Label>> labels_;
 };
 
 class RecordingGeneralPage : public clsTabbedGeneralPage {
@@ -344,11 +251,8 @@ TEST_P(TabbedWindow, PagesRunInPageOrder)
                                                 "tones 2 0", "tones 3 0", "tones 4 0", "tones 5 0"};
     EXPECT_EQ(sync, expectedSync);
 
-    // Every page's controls lie on its own tab.
     for (PageId id : pageOrder)
         EXPECT_EQ(v.existingPage(id) != nullptr, true) << pageName(id);
-    EXPECT_NE(tk::find<tk::ComboBox>(v.SSTab1.page(10), QStringLiteral("cbChargeCycle")), nullptr);
-    EXPECT_NE(tk::find<tk::CheckBox>(v.SSTab1.page(5), QStringLiteral("chkEnDuplicateCheck")), nullptr);
 
     pageLog.clear();
     v.collectRecord();
@@ -428,37 +332,46 @@ TEST_P(TabbedWindow, TabsWithoutAPageStayEmptyAndTheReportHasTheGeneralLines)
     EXPECT_EQ(lines.last(), "");
 }
 
+// The window's handlers on the real pages of every tab.
 TEST_P(TabbedWindow, DependencyTable)
 {
     const bool q7 = GetParam() == TabbedFamily::Q7;
-    Window w = openWindow(GetParam(), recordingPages);
+    Window w = openWindow(GetParam());
     frmPagerTabbed& v = w.v();
     enterAdvancedPassword(v);
     QWidget* root = v.SSTab1.widget();
-    auto box = [&](const char* name) { return tk::find<tk::CheckBox>(root, QString::fromLatin1(name)); };
-    auto list = [&](const char* name) { return tk::find<tk::ComboBox>(root, QString::fromLatin1(name)); };
-    auto control = [&](const char* name) { return tk::find<tk::Control>(root, QString::fromLatin1(name)); };
+    // A name the window does not have fails the row loudly.
+    auto control = [&](const char* name) -> tk::Control& {
+        auto* c = tk::find<tk::Control>(root, QString::fromLatin1(name));
+        if (c == nullptr)
+            throw tk::ProgrammingError(std::string("no control named ") + name);
+        return *c;
+    };
+    auto box = [&](const char* name) -> tk::CheckBox& { return dynamic_cast<tk::CheckBox&>(control(name)); };
+    auto list = [&](const char* name) -> tk::ComboBox& { return dynamic_cast<tk::ComboBox&>(control(name)); };
+
+    // Each page's controls lie on its own tab.
+    EXPECT_NE(tk::find<tk::ComboBox>(v.SSTab1.page(10), QStringLiteral("cbChargeCycle")), nullptr);
+    EXPECT_NE(tk::find<tk::CheckBox>(v.SSTab1.page(5), QStringLiteral("chkEnDuplicateCheck")), nullptr);
 
     // Right after the switch: the BS setting reads 15 and the duplicate controls are off.
-    EXPECT_EQ(tk::find<tk::Label>(root, "lblBSSetting")->caption(), "15");
-    EXPECT_FALSE(control("chkDuplicateMessageDisplayIcon")->enabled());
-    EXPECT_FALSE(control("cbDuplicateCheckDetectTime")->enabled());
-    box("chkEnDuplicateCheck")->setValue(1);
-    box("chkEnDuplicateCheck")->setValue(0);
-    box("chkDuplicateMessageDisplayIcon")->setValue(0);
+    EXPECT_EQ(dynamic_cast<tk::Label&>(control("lblBSSetting")).caption(), "15");
+    EXPECT_FALSE(control("chkDuplicateMessageDisplayIcon").enabled());
+    EXPECT_FALSE(control("cbDuplicateCheckDetectTime").enabled());
 
-    // Trigger, the value it is given, then the control that follows and what it shows.
+    // Trigger, the value it is given, then the control that follows and what it shows. A
+    // trigger that already holds the value gets another one first, so that it clicks.
     enum class Act { Tick, Select };
-    enum class Check { Enabled, Value, ListIndex, Logged };
+    enum class Check { Enabled, Value, ListIndex };
     struct Row {
         const char* trigger;
         Act act;
         int value;
         const char* target;
         Check check;
-        int expected;  // or, for Logged, unused
-        const char* logged = nullptr;
+        int expected;
     };
+    const char* textDisplay = q7 ? "chkEnableTextDisplay" : "chkNamesEnableTextDisplay";
     const Row rows[] = {
         {"cbBaud", Act::Select, 0, "cbChargeCycle", Check::ListIndex, 2},
         {"cbBaud", Act::Select, 1, "cbChargeCycle", Check::ListIndex, 3},
@@ -470,6 +383,7 @@ TEST_P(TabbedWindow, DependencyTable)
         {"cbVisibleAlertMode", Act::Select, 7, "cbVibrateAlertPattern", Check::Enabled, 1},
         {"cbVisibleAlertMode", Act::Select, 6, "cbVibrateAlertPattern", Check::Enabled, 0},
         {"cbVisibleAlertMode", Act::Select, -1, "cbVibrateAlertPattern", Check::Enabled, 1},
+        {"chkAllTime", Act::Tick, 0, "chkTimeStamp", Check::Enabled, 1},
         {"chkTimeStamp", Act::Tick, 1, "chkTimeStamp", Check::Value, 1},
         {"chkDailyAlarm", Act::Tick, 1, "chkDailyAlarm", Check::Value, 1},
         {"chkAllTime", Act::Tick, 1, "chkTimeStamp", Check::Value, 0},
@@ -502,54 +416,97 @@ TEST_P(TabbedWindow, DependencyTable)
         {"chkEnReminder", Act::Tick, 0, "cbReminderDetectTime", Check::Enabled, 0},
         {"chkLowBatteryAlarmEnable", Act::Tick, 1, "cbLowBatteryAlarmTimeout", Check::Enabled, 1},
         {"chkLowBatteryAlarmEnable", Act::Tick, 0, "cbLowBatteryAlarmTimeout", Check::Enabled, 0},
-        {"chkEnableHandProgramming", Act::Tick, 1, "txtUserPgmPassword", Check::Enabled, 1, "handProgramming 1"},
-        {"chkEnableHandProgramming", Act::Tick, 0, "txtUserPgmPassword", Check::Enabled, 0, "handProgramming 0"},
-        {"chkEnUserPgm", Act::Tick, 1, nullptr, Check::Logged, 0, "userPassword 1"},
-        {"ckToneOnlyTextReplacement", Act::Tick, 1, nullptr, Check::Logged, 0, "toneOnly 1"},
-        {"chkOTAFlexibleOperation", Act::Tick, 1, nullptr, Check::Logged, 0, "flexible 1"},
-        {q7 ? "chkEnableTextDisplay" : "chkNamesEnableTextDisplay", Act::Tick, 1, nullptr, Check::Logged, 0, "text 1"},
+        {"chkEnableHandProgramming", Act::Tick, 1, "chkEnUserPgm", Check::Enabled, 1},
+        {"chkEnableHandProgramming", Act::Tick, 1, "txtUserPgmPassword", Check::Enabled, 1},
+        {"chkEnableHandProgramming", Act::Tick, 0, "chkEnUserPgm", Check::Enabled, 0},
+        {"chkEnableHandProgramming", Act::Tick, 0, "txtUserPgmPassword", Check::Enabled, 0},
+        {"chkEnUserPgm", Act::Tick, 1, "txtUserPgmPassword", Check::Enabled, 1},
+        {"chkEnUserPgm", Act::Tick, 0, "txtUserPgmPassword", Check::Enabled, 0},
+        {"ckToneOnlyTextReplacement", Act::Tick, 1, "txtCannedToneA", Check::Enabled, 1},
+        {"ckToneOnlyTextReplacement", Act::Tick, 0, "txtCannedToneD", Check::Enabled, 0},
+        {"chkOTAFlexibleOperation", Act::Tick, 1, "txtOTAPagerOffCommand", Check::Enabled, 1},
+        {"chkOTAFlexibleOperation", Act::Tick, 0, "txtOTADeleteAllCommand", Check::Enabled, 0},
+        {textDisplay, Act::Tick, 1, "txtCapCodeName(0)", Check::Enabled, 1},
+        {textDisplay, Act::Tick, 0, "txtBeepCodeName(3)", Check::Enabled, 0},
         {"chkCapcodeIsPrivate(1)", Act::Tick, 0, "chkCapcodeIsPrivate(1)", Check::Value, 1},
         {"chkCapcodeIsPrivate(4)", Act::Tick, 0, "chkCapcodeIsPrivate(4)", Check::Value, 0},
         {"chkCapcodeIsPrivate(4)", Act::Tick, 1, "chkCapcodeIsPrivate(4)", Check::Value, 1},
-        {"chkEnCapcode(3)", Act::Tick, 1, "ccinc(3)", Check::Enabled, 1, "tones 3 1"},
-        {"chkEnCapcode(3)", Act::Tick, 0, "txtCapcode(3)", Check::Enabled, 0, "tones 3 0"},
+        {"chkEnCapcode(3)", Act::Tick, 1, "ccinc(3)", Check::Enabled, 1},
+        {"chkEnCapcode(3)", Act::Tick, 1, "cbToneAPriority(3)", Check::Enabled, 1},
+        {"chkEnCapcode(3)", Act::Tick, 0, "txtCapcode(3)", Check::Enabled, 0},
         {"chkEnCapcode(3)", Act::Tick, 0, "lblFrame(3)", Check::Enabled, 0},
         {"chkEnCapcode(3)", Act::Tick, 0, "chkCapcodeIsPrivate(3)", Check::Enabled, 0},
         {"chkEnCapcode(3)", Act::Tick, 0, "ccinc(3)", Check::Enabled, 0},
+        {"chkEnCapcode(3)", Act::Tick, 0, "cbToneDDecoding(3)", Check::Enabled, 0},
         {"chkEnCapcode(3)", Act::Tick, 1, "txtCapcode(3)", Check::Enabled, 1},
         {"cbAlertTime", Act::Select, 2, "cbAlertTime", Check::ListIndex, 2},
-        {"cbBacklightControl", Act::Select, 1, "cbAlertTime", Check::ListIndex, 2, "updateAlertTimeControl 1"},
+        {"cbBacklightControl", Act::Select, 1, "cbAlertTime", Check::ListIndex, 2},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.trigger) + " = " + std::to_string(row.value) + " -> " +
-                     (row.target ? row.target : "log"));
-        pageLog.clear();
-        if (row.act == Act::Tick)
-            box(row.trigger)->setValue(row.value);
-        else
-            list(row.trigger)->setListIndex(row.value);
-        switch (row.check) {
-        case Check::Enabled: EXPECT_EQ(control(row.target)->enabled(), row.expected != 0); break;
-        case Check::Value: EXPECT_EQ(box(row.target)->value(), row.expected); break;
-        case Check::ListIndex: EXPECT_EQ(list(row.target)->listIndex(), row.expected); break;
-        case Check::Logged: break;
+        SCOPED_TRACE(std::string(row.trigger) + " = " + std::to_string(row.value) + " -> " + row.target);
+        if (row.act == Act::Tick) {
+            tk::CheckBox& trigger = box(row.trigger);
+            if (trigger.value() == row.value)
+                trigger.setValue(row.value == 0 ? 1 : 0);
+            trigger.setValue(row.value);
+        } else {
+            tk::ComboBox& trigger = list(row.trigger);
+            if (trigger.listIndex() == row.value)
+                trigger.setListIndex(row.value == 0 ? 1 : 0);
+            trigger.setListIndex(row.value);
         }
-        if (row.logged != nullptr) {
-            EXPECT_NE(std::find(pageLog.begin(), pageLog.end(), row.logged), pageLog.end()) << row.logged;
+        switch (row.check) {
+        case Check::Enabled: EXPECT_EQ(control(row.target).enabled(), row.expected != 0); break;
+        case Check::Value: EXPECT_EQ(box(row.target).value(), row.expected); break;
+        case Check::ListIndex: EXPECT_EQ(list(row.target).listIndex(), row.expected); break;
         }
     }
+    // The backlight option refilled the alert lengths with its own list.
+    EXPECT_EQ(list("cbAlertTime").text(), clsTabbedAlertingPage::alertTimeTexts(GetParam(), 1)[2]);
     if (q7) {
-        box("chkEnReminder")->setValue(0);
-        EXPECT_FALSE(list("cbRemindUserEvery")->enabled());
-        box("chkEnReminder")->setValue(1);
-        EXPECT_TRUE(list("cbRemindUserEvery")->enabled());
+        box("chkEnReminder").setValue(0);
+        EXPECT_FALSE(list("cbRemindUserEvery").enabled());
+        box("chkEnReminder").setValue(1);
+        EXPECT_TRUE(list("cbRemindUserEvery").enabled());
     }
 
     // The password box's keys go to the Hand Program page.
-    auto* password = tk::find<tk::TextBox>(root, "txtUserPgmPassword");
+    auto& password = dynamic_cast<tk::TextBox&>(control("txtUserPgmPassword"));
     int key = 'A';
-    password->onKeyPress(key);
+    password.onKeyPress(key);
     EXPECT_EQ(key, 0);
+    key = '7';
+    password.onKeyPress(key);
+    EXPECT_EQ(key, '7');
+}
+
+// A handler whose page the window does not have is a programming error, not a quiet no-op.
+TEST_P(TabbedWindow, AHandlerWithoutItsPageFailsLoudly)
+{
+    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
+    Window w = openWindow(GetParam(), generalOnly);
+    enterAdvancedPassword(w.v());
+    using Handler = void (frmPagerTabbed::*)();
+    const std::pair<Handler, const char*> handlers[] = {
+        {&frmPagerTabbed::chkEnOutOfRange_Click, "OutOfRange"},
+        {&frmPagerTabbed::chkEnReminder_Click, "Reminders"},
+        {&frmPagerTabbed::chkLowBatteryAlarmEnable_Click, "Display"},
+        {&frmPagerTabbed::cbSelectLanguage_Click, "Misc"},
+        {&frmPagerTabbed::chkEnableTextDisplay_Click, "Names"},
+    };
+    for (const auto& [handler, page] : handlers) {
+        try {
+            (w.v().*handler)();
+            ADD_FAILURE() << page << ": no error";
+        } catch (const tk::ProgrammingError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(" has no ") + page + " page"), std::string::npos)
+                << e.what();
+        }
+    }
+    // The General page's own handlers, whose other tabs are missing, still work.
+    w.general().cbBaud.setListIndex(0);
+    w.general().chkEnCapcode[4].setValue(1);
+    EXPECT_TRUE(w.general().ccinc[4].enabled());
 }
 
 TEST_P(TabbedWindow, CaptionsFollowTheLanguageInTheQ6WindowOnly)

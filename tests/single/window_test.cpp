@@ -140,7 +140,7 @@ TEST_P(Views, TabsAndToneOnlyBoxByVariantAndSwitch)
         EXPECT_EQ(visibleTabs(*w), c.tabs);
         EXPECT_EQ(w->SSTab1.tabsPerRow(), c.perRow);
         EXPECT_EQ(w->chkToneOnlyPager.visible(), c.toneOnlyVisible);
-        EXPECT_EQ(w->labelNamed(QStringLiteral("Label41"))->visible(), c.toneOnlyVisible);
+        EXPECT_EQ(w->labelNamed(QStringLiteral("Label41")).visible(), c.toneOnlyVisible);
         EXPECT_EQ(w->reducedVariant(), c.reduced);
         w->unload();
         EXPECT_FALSE(w->reducedVariant()) << "cleared when the window unloads";
@@ -190,7 +190,7 @@ TEST_P(ReducedForm, HidesTheOptionControlsAndKeepsTheirSettings)
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
     for (const char* label : {"Label28", "Label20", "Label22", "Label25", "Label24", "Label26", "Label29", "Label30",
                               "Label27", "Label82", "Label84", "Label51", "Label38", "Label39", "Label36"})
-        EXPECT_FALSE(w->labelNamed(QString::fromLatin1(label))->visible()) << label;
+        EXPECT_FALSE(w->labelNamed(QString::fromLatin1(label)).visible()) << label;
     tk::Control* shown[] = {&w->chkLowBattery, &w->chkLowBatteryReminder, &w->chkEnReminder, &w->chkEnOutOfRange,
                             &w->chkWarnOutOfRange, &w->chkOTAEnTurnOff, &w->chkOTAEnAlertModeChange,
                             &w->list(QStringLiteral("cbVibrateAlertPattern")),
@@ -493,13 +493,33 @@ TEST_P(Views, IncrementOutOfRangeKeepsTheBoxAndTheRecord)
     w->chkEnCapcode[2].setValue(1);
     w->txtCapcode[2].setText(QStringLiteral("500"));
     w->ccInc[2].setListIndex(2); // -8
-    w->StepCmd_Click();
+    EXPECT_EQ(w->StepCmd.caption(), "Manually Increment");
+    w->StepCmd.click();
     EXPECT_EQ(boxes.prompts(), QStringList{"Capcode 2 is out of range, Check value"});
-    EXPECT_EQ(w->txtCapcode[1].text(), "2097151");
+    // The Q2/Q3 box shows the refused value for the user to correct; the Q3R box keeps its text.
+    EXPECT_EQ(w->txtCapcode[1].text(), GetParam() == Q3Variant::Q3 ? "2097152" : "2097151");
     EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
-    // The next row still moved, and its store did not take an impossible value.
+    // The next row still moved, and its store did not take the refused value.
     EXPECT_EQ(w->txtCapcode[2].text(), "492");
     EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 2), 492);
+    EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
+
+    if (GetParam() == Q3Variant::Q3) {
+        // Write and Save refuse the shown value until it is corrected.
+        tk::testing::FileDialogs files;
+        boxes.clear();
+        w->btnSave_Click();
+        EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
+        EXPECT_TRUE(files.requests().empty());
+        EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 1), 2097151);
+        // The next press steps from what the box shows: back into range, and stored.
+        boxes.clear();
+        w->ccInc[1].setListIndex(4); // -1
+        w->StepCmd_Click();
+        EXPECT_TRUE(boxes.prompts().isEmpty());
+        EXPECT_EQ(w->txtCapcode[1].text(), "2097151");
+        EXPECT_EQ(kestrix::q3Capcode(Q3Globals::record, 2), 484);
+    }
 }
 
 TEST_P(Views, IncrementModesCarryIntoTheNextWindow)

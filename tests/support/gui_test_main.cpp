@@ -30,7 +30,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    tk::captureCommandLine(0, nullptr);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmoran"));
     QApplication::setQuitOnLastWindowClosed(false);  // tests close windows all the time

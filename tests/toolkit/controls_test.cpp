@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 class ListWindow : public tk::Form {
@@ -126,6 +128,9 @@ TEST(ListControls, ImpossibleValuesAreErrorsThatKeepTheValue)
     EXPECT_TRUE(tk::attempt([&] { w.chkKeep.setValue(0); }));
     EXPECT_EQ(w.cbBaud.listIndex(), 1);
     EXPECT_EQ(w.chkKeep.value(), 0);
+    // A fault of the program is no failing statement: nothing skips it.
+    EXPECT_FALSE(tk::attempt([] { throw std::runtime_error("any other error"); }));
+    EXPECT_THROW(tk::attempt([] { throw tk::ProgrammingError("no control named cbNone"); }), tk::ProgrammingError);
 }
 
 // Check boxes take 0, 1 and 2 (greyed) and give back what they were given until the user

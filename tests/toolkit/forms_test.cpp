@@ -85,18 +85,12 @@ TEST(MessageBoxes, DefaultTitleIsTheApplicationTitle)
     EXPECT_EQ(boxes.shown()[1].buttons, tk::MsgButtons::YesNo);
 }
 
-TEST(Services, VersionAndCommandLine)
+TEST(Services, Version)
 {
     const tk::Version v = tk::appVersion();
     EXPECT_EQ(v.major, 1);
     EXPECT_EQ(v.minor, 5);
     EXPECT_EQ(v.revision, 0);
-
-    const char* argv[] = {"velmoran", "/hidden", "a b"};
-    tk::captureCommandLine(3, argv);
-    EXPECT_EQ(tk::commandLine(), QStringLiteral("/hidden \"a b\""));
-    tk::setCommandLine({});
-    EXPECT_EQ(tk::commandLine(), QString());
 }
 
 TEST(Services, FileDialogOutcomes)

@@ -148,6 +148,11 @@ int clsTabbedDisplayPage::listIndexToContrast(int index)
     return index + 20;
 }
 
+void clsTabbedDisplayPage::enableLowBatteryAlarm(bool enable)
+{
+    cbLowBatteryAlarmTimeout.setEnabled(enable);
+}
+
 void clsTabbedDisplayPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
@@ -226,6 +231,8 @@ void clsTabbedDisplayPage::update()
             [&] { showListIndex(cbLowBatteryAlarmTimeout, pagehelp::clamp(r.lowBatteryAlarmTimeout, 0, 1)); });
         tk::attempt([&] { showFlag(chkSpecialBatteryAlarm, r.specialBatteryAlarm); });
     });
+    // The box clicks only when its value changes, not on a first record that has it off.
+    tk::attempt([&] { enableLowBatteryAlarm(chkLowBatteryAlarmEnable.ticked()); });
 }
 
 void clsTabbedDisplayPage::save(TabbedRecord into)

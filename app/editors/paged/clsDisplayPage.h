@@ -23,8 +23,11 @@ public:
     static int contrastToListIndex(int code);
     static int listIndexToContrast(int index);
 
-    // The tab's controls; the window finds chkAllTime, chkTimeStamp, chkLowBatteryAlarmEnable
-    // and cbLowBatteryAlarmTimeout by name.
+    // Enables or disables the timeout list that follows the low-battery box.
+    void enableLowBatteryAlarm(bool enable);
+
+    // The tab's controls; the window's handlers work on chkAllTime, chkTimeStamp,
+    // chkLowBatteryAlarmEnable and cbLowBatteryAlarmTimeout.
     tk::Frame frameDisplayOptions;  // Q7 Frame3
     tk::Label lblStartupText;       // Q7 Label20
     tk::TextBox txtStartup;

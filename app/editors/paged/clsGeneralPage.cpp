@@ -304,6 +304,9 @@ void clsTabbedGeneralPage::showCapcode(int row)
     tk::attempt([&] { txtCapcode[row].setText(QString::number(entry.capcode)); });
     tk::attempt([&] { txtCapcode[row].setEnabled(chkEnCapcode[row].value() != 0); });
     tk::attempt([&] { lblFrame[row].setCaption(QString::number(entry.capcode % 8)); });
+    // The frame label follows the enable box as the box's click sets it; the box clicks
+    // only when its value changes, not on a first record with the row disabled.
+    tk::attempt([&] { lblFrame[row].setEnabled(chkEnCapcode[row].value() != 0); });
 }
 
 void clsTabbedGeneralPage::save(TabbedRecord into)

@@ -8,13 +8,13 @@
 
 #include "toolkit.h"
 
-class clsTabbedHandProgrammingPage : public clsTabbedPage, public HandProgrammingPageOperations {
+class clsTabbedHandProgrammingPage : public clsTabbedPage {
 public:
     explicit clsTabbedHandProgrammingPage(const PageContext& context);
 
-    void txtUserPgmPasswordKeyPress(int& keyAscii) override;
-    void enableHandProgramming(bool enable) override;
-    void enableUserProgramPassword(bool enable) override;
+    void txtUserPgmPasswordKeyPress(int& keyAscii);
+    void enableHandProgramming(bool enable);
+    void enableUserProgramPassword(bool enable);
 
     void load(frmPagerTabbed& form) override;
     void update() override;

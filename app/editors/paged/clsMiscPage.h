@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <memory>
 
-class clsTabbedMiscPage : public clsTabbedPage, public MiscPageOperations {
+class clsTabbedMiscPage : public clsTabbedPage {
 public:
     explicit clsTabbedMiscPage(const PageContext& context);
 
     // The backlight option of an entry of cbBacklightControl.
-    int16_t getBacklightOptionValue(int16_t idx) override;
+    int16_t getBacklightOptionValue(int16_t idx);
 
     void load(frmPagerTabbed& form) override;
     void update() override;

@@ -10,13 +10,13 @@
 #include <array>
 #include <memory>
 
-class clsTabbedNamesPage : public clsTabbedPage, public NamesPageOperations {
+class clsTabbedNamesPage : public clsTabbedPage {
 public:
     static constexpr int nameCount = 4;
 
     explicit clsTabbedNamesPage(const PageContext& context);
 
-    void enableText(bool enable) override;
+    void enableText(bool enable);
 
     void load(frmPagerTabbed& form) override;
     void update() override;

@@ -71,6 +71,14 @@ int clsTabbedOutOfRangePage::listIndexToDetectTime(int index)
     return index + 1;
 }
 
+void clsTabbedOutOfRangePage::enableOutOfRange(bool enable)
+{
+    chkWarnOutOfRange.setEnabled(enable);
+    cbShowOutOfRange.setEnabled(enable);
+    cbOutOfRangeDetectTime.setEnabled(enable);
+    chkOutOfRangeVibrate.setEnabled(enable);
+}
+
 void clsTabbedOutOfRangePage::load(frmPagerTabbed& form)
 {
     form_ = &form;
@@ -104,6 +112,8 @@ void clsTabbedOutOfRangePage::update()
             showListIndex(cbOutOfRangeDetectTime, detectTimeToListIndex(r.outOfRangeDetectTime));
         });
     });
+    // The Enable box clicks only when its value changes, not on a first record that has it off.
+    tk::attempt([&] { enableOutOfRange(chkEnOutOfRange.ticked()); });
 }
 
 void clsTabbedOutOfRangePage::save(TabbedRecord into)

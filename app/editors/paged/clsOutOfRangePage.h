@@ -21,6 +21,9 @@ public:
     static int detectTimeToListIndex(int value);
     static int listIndexToDetectTime(int index);
 
+    // Enables or disables the controls that follow the Enable box; their values stay.
+    void enableOutOfRange(bool enable);
+
     tk::Frame frameOutOfRange;  // Frame9 in Q7
     tk::CheckBox chkEnOutOfRange;
     tk::Label lblOutOfRangeEnable;

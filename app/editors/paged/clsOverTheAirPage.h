@@ -7,11 +7,11 @@
 
 #include "toolkit.h"
 
-class clsTabbedOverTheAirPage : public clsTabbedPage, public OverTheAirPageOperations {
+class clsTabbedOverTheAirPage : public clsTabbedPage {
 public:
     explicit clsTabbedOverTheAirPage(const PageContext& context);
 
-    void enableFlexibleOperation(bool enable) override;
+    void enableFlexibleOperation(bool enable);
 
     void load(frmPagerTabbed& form) override;
     void update() override;

@@ -66,13 +66,12 @@ void clsQ4MainPage::pocsagPolarityClick()
 void clsQ4MainPage::load(frmPagerQ4& form)
 {
     form_ = &form;
-    for (const char* item : {"Vibrate", "Flashing & Audible", "Flashing & Vibrate", "Flashing",
-                             "Flashing, Vibrate & Audible"})
+    for (const char* item : alertModeTexts)
         form.cbAlertMode.addItem(QString::fromLatin1(item));
-    form.cbBaud.addItem(QStringLiteral("512bps"));
-    form.cbBaud.addItem(QStringLiteral("1200bps"));
-    form.cbPOCSAGPolarity.addItem(QStringLiteral("Standard"));
-    form.cbPOCSAGPolarity.addItem(QStringLiteral("Inverted"));
+    for (const char* item : baudTexts)
+        form.cbBaud.addItem(QString::fromLatin1(item));
+    for (const char* item : pocsagPolarityTexts)
+        form.cbPOCSAGPolarity.addItem(QString::fromLatin1(item));
 }
 
 void clsQ4MainPage::update()

@@ -6,12 +6,20 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class frmPagerQ4;
 
 class clsQ4MainPage {
 public:
+    // The entries of the window's three lists, position = record code; the report prints
+    // the same texts.
+    static constexpr std::array<const char*, 5> alertModeTexts{
+        "Vibrate", "Flashing & Audible", "Flashing & Vibrate", "Flashing", "Flashing, Vibrate & Audible"};
+    static constexpr std::array<const char*, 2> baudTexts{"512bps", "1200bps"};
+    static constexpr std::array<const char*, 2> pocsagPolarityTexts{"Standard", "Inverted"};
+
     // Key filters of the capcode boxes and the pager-number box: digits and
     // Backspace only.
     void txtCapcodeKeyPress(int& keyAscii);

@@ -88,6 +88,13 @@ void clsTabbedRemindersPage::load(frmPagerTabbed& form)
     }
 }
 
+void clsTabbedRemindersPage::enableReminder(bool enable)
+{
+    if (cbRemindUserEvery)
+        cbRemindUserEvery->setEnabled(enable);
+    cbReminderDetectTime.setEnabled(enable);
+}
+
 void clsTabbedRemindersPage::setCaptions()
 {
     form_->setTabCaption(PageId::Reminders, getLanguageText(77));
@@ -108,6 +115,8 @@ void clsTabbedRemindersPage::update()
             tk::attempt([&] { showListIndex(*cbRemindUserEvery, r.remindUserEvery); });
         tk::attempt([&] { showListIndex(cbReminderDetectTime, r.reminderDetectTime); });
     });
+    // The box clicks only when its value changes, not on a first record that has it off.
+    tk::attempt([&] { enableReminder(chkEnReminder.ticked()); });
 }
 
 void clsTabbedRemindersPage::save(TabbedRecord into)

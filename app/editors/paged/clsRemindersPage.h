@@ -18,6 +18,9 @@ public:
     void save(TabbedRecord into) override;
     void dump() override;
 
+    // Enables or disables the lists that follow the reminder box.
+    void enableReminder(bool enable);
+
     tk::Frame frameReminders;  // Frame8 in Q7
     tk::CheckBox chkReminderUnread;
     tk::Label lblRemindersUnreadIndication;  // lblReminders(2) in Q7

@@ -8,13 +8,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-const char* const alertModeTexts[] = {"Vibrate", "Flashing & Audible", "Flashing & Vibrate", "Flashing",
-                                      "Flashing, Vibrate & Audible"};
-
-} // namespace
-
 frmPagerQ4::frmPagerQ4(QWidget* parent)
     : EditorFrame(QStringLiteral("frmPagerQ4"), pagerfile::Family::Q4, *this, QStringLiteral("CmdPrintQ4"),
                   parent)
@@ -322,11 +315,6 @@ void frmPagerQ4::printPagerDetails(tk::Printer& printer)
 {
     const kestrix::Q4Record& r = Q4Globals::record;
     auto line = [&printer](const tk::PrintLine& l) { tk::attempt([&] { printer.print(l); }); };
-    auto code = [](uint8_t value, std::initializer_list<const char*> texts) -> QString {
-        if (value < texts.size())
-            return QString::fromLatin1(texts.begin()[value]);
-        return tk::printNumber(static_cast<std::int64_t>(value));
-    };
     using tk::zone;
 
     line(tk::PrintLine() << getLanguageText(9) + QStringLiteral(" Pager details, printed ")
@@ -340,12 +328,11 @@ void frmPagerQ4::printPagerDetails(tk::Printer& printer)
     line(tk::PrintLine() << "Low battery warning" << zone << getYesNoText(r.defaultLowBattery));
     line(tk::PrintLine() << "Out of range mode" << zone << getYesNoText(r.antiTheftMode));
     line(tk::PrintLine() << "Time Bar Enabled" << zone << getInvertedYesNoText(r.timeBar));
-    line(tk::PrintLine() << "Alert Mode" << zone << zone
-                         << code(r.alertMode, {alertModeTexts[0], alertModeTexts[1], alertModeTexts[2],
-                                               alertModeTexts[3], alertModeTexts[4]}));
+    line(tk::PrintLine() << "Alert Mode" << zone << zone << getCodeText(r.alertMode, clsQ4MainPage::alertModeTexts));
     line(tk::PrintLine() << "Pager number (LCD)" << zone << r.pagerNumber);
     line(tk::PrintLine() << "Frequency" << zone << zone << reportFieldText(r.frequency));
-    line(tk::PrintLine() << "Baud Rate" << zone << zone << code(r.baud, {"512bps", "1200bps"}));
-    line(tk::PrintLine() << "POCSAG Polarity" << zone << code(r.pocsagPolarity, {"Standard", "Inverted"}));
+    line(tk::PrintLine() << "Baud Rate" << zone << zone << getCodeText(r.baud, clsQ4MainPage::baudTexts));
+    line(tk::PrintLine() << "POCSAG Polarity" << zone
+                         << getCodeText(r.pocsagPolarity, clsQ4MainPage::pocsagPolarityTexts));
     line(tk::PrintLine());
 }

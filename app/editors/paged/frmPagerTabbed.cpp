@@ -1,6 +1,16 @@
 #include "frmPagerTabbed.h"
 
+#include "clsAlertingPage.h"
+#include "clsDisplayPage.h"
+#include "clsDuplicatesPage.h"
 #include "clsGeneralPage.h"
+#include "clsHandProgrammingPage.h"
+#include "clsHiddenPage.h"
+#include "clsMiscPage.h"
+#include "clsNamesPage.h"
+#include "clsOutOfRangePage.h"
+#include "clsOverTheAirPage.h"
+#include "clsRemindersPage.h"
 #include "CapcodeIncrement.h"
 
 #include "CapcodeRange.h"
@@ -69,18 +79,13 @@ clsTabbedPage* frmPagerTabbed::page(PageId id)
     if (entry == registry_.end() || entry->create == nullptr)
         return nullptr;
     slot = entry->create(PageContext{*this, record_, tabPage(id)});
-    if (auto* general = dynamic_cast<clsTabbedGeneralPage*>(slot.get()))
-        wireGeneralPage(*general);
-    wireTriggers();
+    wirePage(*slot);
     return slot.get();
 }
 
 clsTabbedGeneralPage& frmPagerTabbed::generalPage()
 {
-    auto* general = dynamic_cast<clsTabbedGeneralPage*>(page(PageId::General));
-    if (general == nullptr)
-        throw tk::Error(tk::err::invalidArrayIndex, QStringLiteral("The General page is missing"));
-    return *general;
+    return requiredPage<clsTabbedGeneralPage>(PageId::General);
 }
 
 void frmPagerTabbed::pagesLoad()
@@ -200,12 +205,12 @@ void frmPagerTabbed::showAllPages()
     SSTab1.setTab(tabIndexOf(PageId::General));
     pagesLoad();
     pagesUpdate();
-    if (auto* bs = control<tk::Label>(QStringLiteral("lblBSSetting")))
-        bs->setCaption(QStringLiteral("15"));
-    if (auto* icon = control<tk::CheckBox>(QStringLiteral("chkDuplicateMessageDisplayIcon")))
-        icon->setEnabled(false);
-    if (auto* detect = control<tk::ComboBox>(QStringLiteral("cbDuplicateCheckDetectTime")))
-        detect->setEnabled(false);
+    if (auto* hidden = existingPageAs<clsTabbedHiddenPage>(PageId::Hidden))
+        hidden->lblBSSetting.setCaption(QStringLiteral("15"));
+    if (auto* duplicates = existingPageAs<clsTabbedDuplicatesPage>(PageId::Duplicates)) {
+        duplicates->chkDuplicateMessageDisplayIcon.setEnabled(false);
+        duplicates->cbDuplicateCheckDetectTime.setEnabled(false);
+    }
 }
 
 tk::TextBox& frmPagerTabbed::serialBox()
@@ -282,190 +287,139 @@ void frmPagerTabbed::frequencyValidate(bool& cancel)
 
 void frmPagerTabbed::txtUserPgmPassword_KeyPress(int& keyAscii)
 {
-    if (auto* hand = pageAs<HandProgrammingPageOperations>(PageId::HandProgramming))
-        hand->txtUserPgmPasswordKeyPress(keyAscii);
+    requiredPage<clsTabbedHandProgrammingPage>(PageId::HandProgramming).txtUserPgmPasswordKeyPress(keyAscii);
 }
 
 // ---- Dependencies ---------------------------------------------------------------------------
-
-namespace {
-
-void setEnabled(tk::Control* c, bool on)
-{
-    if (c != nullptr)
-        c->setEnabled(on);
-}
-
-void clearBox(tk::CheckBox* box)
-{
-    if (box != nullptr)
-        box->setValue(0);
-}
-
-}  // namespace
+// A handler runs on the click of a control of its own page, which therefore exists. The
+// controls it steers on other tabs are there when their pages are (a window built with
+// fewer pages, as tests do, leaves them out).
 
 void frmPagerTabbed::cbBaud_Click()
 {
-    auto* chargeCycle = control<tk::ComboBox>(QStringLiteral("cbChargeCycle"));
-    if (chargeCycle == nullptr)
+    auto* hidden = existingPageAs<clsTabbedHiddenPage>(PageId::Hidden);
+    if (hidden == nullptr)
         return;
     switch (generalPage().cbBaud.listIndex()) {
-    case 0: chargeCycle->setListIndex(2); break;
+    case 0: hidden->cbChargeCycle.setListIndex(2); break;
     case 1:
-    case 2: chargeCycle->setListIndex(3); break;
+    case 2: hidden->cbChargeCycle.setListIndex(3); break;
     default: break;
     }
 }
 
 void frmPagerTabbed::cbSelectLanguage_Click()
 {
-    auto* language = control<tk::ComboBox>(QStringLiteral("cbSelectLanguage"));
-    auto* dateFormat = control<tk::ComboBox>(QStringLiteral("cbDateFormat"));
-    if (language == nullptr || dateFormat == nullptr)
-        return;
-    const int i = language->listIndex();
+    auto& misc = requiredPage<clsTabbedMiscPage>(PageId::Misc);
+    const int i = misc.cbSelectLanguage.listIndex();
     if (i == 0)
-        dateFormat->setListIndex(1);
+        misc.cbDateFormat.setListIndex(1);
     else if (i >= 1 && i <= 7)
-        dateFormat->setListIndex(0);
+        misc.cbDateFormat.setListIndex(0);
 }
 
 void frmPagerTabbed::cbVisibleAlertMode_Click()
 {
-    auto* mode = control<tk::ComboBox>(QStringLiteral("cbVisibleAlertMode"));
-    if (mode == nullptr)
-        return;
-    const int i = mode->listIndex();
-    setEnabled(control<tk::ComboBox>(QStringLiteral("cbVibrateAlertPattern")), !(i == 4 || i == 6));
+    auto& alerting = requiredPage<clsTabbedAlertingPage>(PageId::Alerting);
+    const int i = alerting.cbVisibleAlertMode.listIndex();
+    alerting.cbVibrateAlertPattern.setEnabled(!(i == 4 || i == 6));
 }
 
 void frmPagerTabbed::chkAllTime_Click()
 {
-    auto* allTime = control<tk::CheckBox>(QStringLiteral("chkAllTime"));
-    if (allTime == nullptr)
-        return;
-    auto* timeStamp = control<tk::CheckBox>(QStringLiteral("chkTimeStamp"));
-    auto* dateFormat = control<tk::ComboBox>(QStringLiteral("cbDateFormat"));
-    auto* dailyAlarm = control<tk::CheckBox>(QStringLiteral("chkDailyAlarm"));
-    if (allTime->ticked()) {
-        setEnabled(timeStamp, false);
-        clearBox(timeStamp);
-        setEnabled(dateFormat, false);
-        setEnabled(dailyAlarm, false);
-        clearBox(dailyAlarm);
+    auto& display = requiredPage<clsTabbedDisplayPage>(PageId::Display);
+    auto* misc = existingPageAs<clsTabbedMiscPage>(PageId::Misc);
+    if (display.chkAllTime.ticked()) {
+        display.chkTimeStamp.setEnabled(false);
+        display.chkTimeStamp.setValue(0);
+        if (misc != nullptr) {
+            misc->cbDateFormat.setEnabled(false);
+            misc->chkDailyAlarm.setEnabled(false);
+            misc->chkDailyAlarm.setValue(0);
+        }
     } else {
-        setEnabled(timeStamp, true);
-        setEnabled(dailyAlarm, true);
-        setEnabled(dateFormat, true);
+        display.chkTimeStamp.setEnabled(true);
+        if (misc != nullptr) {
+            misc->chkDailyAlarm.setEnabled(true);
+            misc->cbDateFormat.setEnabled(true);
+        }
     }
 }
 
 void frmPagerTabbed::chkEnDuplicateCheck_Click()
 {
-    auto* enable = control<tk::CheckBox>(QStringLiteral("chkEnDuplicateCheck"));
-    if (enable == nullptr)
-        return;
-    auto* icon = control<tk::CheckBox>(QStringLiteral("chkDuplicateMessageDisplayIcon"));
-    auto* detect = control<tk::ComboBox>(QStringLiteral("cbDuplicateCheckDetectTime"));
-    const bool on = enable->ticked();
-    setEnabled(icon, on);
+    auto& duplicates = requiredPage<clsTabbedDuplicatesPage>(PageId::Duplicates);
+    const bool on = duplicates.chkEnDuplicateCheck.ticked();
+    duplicates.chkDuplicateMessageDisplayIcon.setEnabled(on);
     if (!on)
-        clearBox(icon);
-    setEnabled(detect, on);
+        duplicates.chkDuplicateMessageDisplayIcon.setValue(0);
+    duplicates.cbDuplicateCheckDetectTime.setEnabled(on);
 }
 
 void frmPagerTabbed::chkEnOutOfRange_Click()
 {
-    auto* enable = control<tk::CheckBox>(QStringLiteral("chkEnOutOfRange"));
-    if (enable == nullptr)
-        return;
-    auto* warn = control<tk::CheckBox>(QStringLiteral("chkWarnOutOfRange"));
-    auto* show = control<tk::ComboBox>(QStringLiteral("cbShowOutOfRange"));
-    auto* detect = control<tk::ComboBox>(QStringLiteral("cbOutOfRangeDetectTime"));
-    auto* vibrate = control<tk::CheckBox>(QStringLiteral("chkOutOfRangeVibrate"));
-    const bool on = enable->ticked();
-    setEnabled(warn, on);
-    if (!on)
-        clearBox(warn);
-    setEnabled(show, on);
-    setEnabled(detect, on);
-    setEnabled(vibrate, on);
-    if (!on)
-        clearBox(vibrate);
+    auto& outOfRange = requiredPage<clsTabbedOutOfRangePage>(PageId::OutOfRange);
+    const bool on = outOfRange.chkEnOutOfRange.ticked();
+    outOfRange.enableOutOfRange(on);
+    if (!on) {
+        outOfRange.chkWarnOutOfRange.setValue(0);
+        outOfRange.chkOutOfRangeVibrate.setValue(0);
+    }
 }
 
 void frmPagerTabbed::chkEnReminder_Click()
 {
-    auto* enable = control<tk::CheckBox>(QStringLiteral("chkEnReminder"));
-    if (enable == nullptr)
-        return;
-    const bool on = enable->ticked();
-    if (family() == TabbedFamily::Q7)
-        setEnabled(control<tk::ComboBox>(QStringLiteral("cbRemindUserEvery")), on);
-    setEnabled(control<tk::ComboBox>(QStringLiteral("cbReminderDetectTime")), on);
+    auto& reminders = requiredPage<clsTabbedRemindersPage>(PageId::Reminders);
+    reminders.enableReminder(reminders.chkEnReminder.ticked());
 }
 
 void frmPagerTabbed::chkLowBatteryAlarmEnable_Click()
 {
-    auto* enable = control<tk::CheckBox>(QStringLiteral("chkLowBatteryAlarmEnable"));
-    if (enable != nullptr)
-        setEnabled(control<tk::ComboBox>(QStringLiteral("cbLowBatteryAlarmTimeout")), enable->ticked());
+    auto& display = requiredPage<clsTabbedDisplayPage>(PageId::Display);
+    display.enableLowBatteryAlarm(display.chkLowBatteryAlarmEnable.ticked());
 }
 
 void frmPagerTabbed::chkEnableHandProgramming_Click()
 {
-    auto* enable = control<tk::CheckBox>(QStringLiteral("chkEnableHandProgramming"));
-    if (enable == nullptr)
-        return;
-    const bool on = enable->ticked();
-    if (auto* hand = pageAs<HandProgrammingPageOperations>(PageId::HandProgramming))
-        hand->enableHandProgramming(on);
-    setEnabled(control<tk::TextBox>(QStringLiteral("txtUserPgmPassword")), on);
+    auto& hand = requiredPage<clsTabbedHandProgrammingPage>(PageId::HandProgramming);
+    const bool on = hand.chkEnableHandProgramming.ticked();
+    hand.enableHandProgramming(on);
+    hand.txtUserPgmPassword.setEnabled(on);
 }
 
 void frmPagerTabbed::chkEnUserPgm_Click()
 {
-    auto* box = control<tk::CheckBox>(QStringLiteral("chkEnUserPgm"));
-    auto* hand = pageAs<HandProgrammingPageOperations>(PageId::HandProgramming);
-    if (box != nullptr && hand != nullptr)
-        hand->enableUserProgramPassword(box->ticked());
+    auto& hand = requiredPage<clsTabbedHandProgrammingPage>(PageId::HandProgramming);
+    hand.enableUserProgramPassword(hand.chkEnUserPgm.ticked());
 }
 
 void frmPagerTabbed::ckToneOnlyTextReplacement_Click()
 {
-    auto* box = control<tk::CheckBox>(QStringLiteral("ckToneOnlyTextReplacement"));
-    auto* alerting = pageAs<AlertingPageOperations>(PageId::Alerting);
-    if (box != nullptr && alerting != nullptr)
-        alerting->alertingPageToneOnlyTextReplacement(box->ticked());
+    auto& alerting = requiredPage<clsTabbedAlertingPage>(PageId::Alerting);
+    alerting.alertingPageToneOnlyTextReplacement(alerting.ckToneOnlyTextReplacement.ticked());
 }
 
 void frmPagerTabbed::chkOTAFlexibleOperation_Click()
 {
-    auto* box = control<tk::CheckBox>(QStringLiteral("chkOTAFlexibleOperation"));
-    auto* ota = pageAs<OverTheAirPageOperations>(PageId::OverTheAir);
-    if (box != nullptr && ota != nullptr)
-        ota->enableFlexibleOperation(box->ticked());
+    auto& ota = requiredPage<clsTabbedOverTheAirPage>(PageId::OverTheAir);
+    ota.enableFlexibleOperation(ota.chkOTAFlexibleOperation.ticked());
 }
 
 void frmPagerTabbed::chkEnableTextDisplay_Click()
 {
-    auto* box = control<tk::CheckBox>(QString::fromLatin1(traits_.textDisplayName));
-    auto* names = pageAs<NamesPageOperations>(PageId::Names);
-    if (box != nullptr && names != nullptr)
-        names->enableText(box->ticked());
+    auto& names = requiredPage<clsTabbedNamesPage>(PageId::Names);
+    names.enableText(names.chkNamesEnableTextDisplay.ticked());
 }
 
 void frmPagerTabbed::cbBacklightControl_Click()
 {
-    auto* backlight = control<tk::ComboBox>(QStringLiteral("cbBacklightControl"));
-    auto* alertTime = control<tk::ComboBox>(QStringLiteral("cbAlertTime"));
-    auto* alerting = pageAs<AlertingPageOperations>(PageId::Alerting);
-    auto* misc = pageAs<MiscPageOperations>(PageId::Misc);
-    if (backlight == nullptr || alertTime == nullptr || alerting == nullptr || misc == nullptr)
+    auto& misc = requiredPage<clsTabbedMiscPage>(PageId::Misc);
+    auto* alerting = existingPageAs<clsTabbedAlertingPage>(PageId::Alerting);
+    if (alerting == nullptr)
         return;
-    const int k = alertTime->listIndex();
-    alerting->updateAlertTimeControl(misc->getBacklightOptionValue(static_cast<int16_t>(backlight->listIndex())));
-    alertTime->setListIndex(k);
+    const int k = alerting->cbAlertTime.listIndex();
+    alerting->updateAlertTimeControl(misc.getBacklightOptionValue(static_cast<int16_t>(misc.cbBacklightControl.listIndex())));
+    alerting->cbAlertTime.setListIndex(k);
 }
 
 void frmPagerTabbed::chkCapcodeIsPrivate_Click(int16_t index)
@@ -505,59 +459,40 @@ void frmPagerTabbed::wireGeneralPage(clsTabbedGeneralPage& general)
     general.StepCmd.onClick = [this] { StepCmd_Click(); };
 }
 
-namespace {
-
-// The controls of other tabs whose events the window handles: the trigger's name and the
-// handler. A trigger is wired when the page that holds it comes into existence.
-struct TriggerRow {
-    const char* name;
-    void (frmPagerTabbed::*click)();
-};
-
-constexpr TriggerRow clickTriggers[] = {
-    {"cbSelectLanguage", &frmPagerTabbed::cbSelectLanguage_Click},
-    {"cbVisibleAlertMode", &frmPagerTabbed::cbVisibleAlertMode_Click},
-    {"chkAllTime", &frmPagerTabbed::chkAllTime_Click},
-    {"chkEnDuplicateCheck", &frmPagerTabbed::chkEnDuplicateCheck_Click},
-    {"chkEnOutOfRange", &frmPagerTabbed::chkEnOutOfRange_Click},
-    {"chkEnReminder", &frmPagerTabbed::chkEnReminder_Click},
-    {"chkLowBatteryAlarmEnable", &frmPagerTabbed::chkLowBatteryAlarmEnable_Click},
-    {"chkEnableHandProgramming", &frmPagerTabbed::chkEnableHandProgramming_Click},
-    {"chkEnUserPgm", &frmPagerTabbed::chkEnUserPgm_Click},
-    {"ckToneOnlyTextReplacement", &frmPagerTabbed::ckToneOnlyTextReplacement_Click},
-    {"chkOTAFlexibleOperation", &frmPagerTabbed::chkOTAFlexibleOperation_Click},
-    {"chkEnableTextDisplay", &frmPagerTabbed::chkEnableTextDisplay_Click},
-    {"chkNamesEnableTextDisplay", &frmPagerTabbed::chkEnableTextDisplay_Click},
-    {"cbBacklightControl", &frmPagerTabbed::cbBacklightControl_Click},
-};
-
-}  // namespace
-
-void frmPagerTabbed::wireTriggers()
+void frmPagerTabbed::wirePage(clsTabbedPage& page)
 {
-    for (const TriggerRow& row : clickTriggers) {
-        const QString name = QString::fromLatin1(row.name);
-        if (std::find(wiredTriggers_.begin(), wiredTriggers_.end(), name) != wiredTriggers_.end())
-            continue;
-        auto* c = tk::find<tk::Control>(SSTab1.widget(), name);
-        if (c == nullptr)
-            continue;
-        const auto click = row.click;
-        if (auto* box = dynamic_cast<tk::CheckBox*>(c))
-            box->onClick = [this, click] { (this->*click)(); };
-        else if (auto* list = dynamic_cast<tk::ListControl*>(c))
-            list->onClick = [this, click] { (this->*click)(); };
-        else
-            continue;
-        wiredTriggers_.push_back(name);
+    const auto handler = [this](void (frmPagerTabbed::*procedure)()) {
+        return [this, procedure] { (this->*procedure)(); };
+    };
+    if (auto* general = dynamic_cast<clsTabbedGeneralPage*>(&page))
+        wireGeneralPage(*general);
+    if (auto* display = dynamic_cast<clsTabbedDisplayPage*>(&page)) {
+        display->chkAllTime.onClick = handler(&frmPagerTabbed::chkAllTime_Click);
+        display->chkLowBatteryAlarmEnable.onClick = handler(&frmPagerTabbed::chkLowBatteryAlarmEnable_Click);
     }
-    const QString password = QStringLiteral("txtUserPgmPassword");
-    if (std::find(wiredTriggers_.begin(), wiredTriggers_.end(), password) == wiredTriggers_.end()) {
-        if (auto* box = control<tk::TextBox>(password)) {
-            box->onKeyPress = [this](int& key) { txtUserPgmPassword_KeyPress(key); };
-            wiredTriggers_.push_back(password);
-        }
+    if (auto* alerting = dynamic_cast<clsTabbedAlertingPage*>(&page)) {
+        alerting->cbVisibleAlertMode.onClick = handler(&frmPagerTabbed::cbVisibleAlertMode_Click);
+        alerting->ckToneOnlyTextReplacement.onClick = handler(&frmPagerTabbed::ckToneOnlyTextReplacement_Click);
     }
+    if (auto* misc = dynamic_cast<clsTabbedMiscPage*>(&page)) {
+        misc->cbSelectLanguage.onClick = handler(&frmPagerTabbed::cbSelectLanguage_Click);
+        misc->cbBacklightControl.onClick = handler(&frmPagerTabbed::cbBacklightControl_Click);
+    }
+    if (auto* outOfRange = dynamic_cast<clsTabbedOutOfRangePage*>(&page))
+        outOfRange->chkEnOutOfRange.onClick = handler(&frmPagerTabbed::chkEnOutOfRange_Click);
+    if (auto* duplicates = dynamic_cast<clsTabbedDuplicatesPage*>(&page))
+        duplicates->chkEnDuplicateCheck.onClick = handler(&frmPagerTabbed::chkEnDuplicateCheck_Click);
+    if (auto* reminders = dynamic_cast<clsTabbedRemindersPage*>(&page))
+        reminders->chkEnReminder.onClick = handler(&frmPagerTabbed::chkEnReminder_Click);
+    if (auto* hand = dynamic_cast<clsTabbedHandProgrammingPage*>(&page)) {
+        hand->chkEnableHandProgramming.onClick = handler(&frmPagerTabbed::chkEnableHandProgramming_Click);
+        hand->chkEnUserPgm.onClick = handler(&frmPagerTabbed::chkEnUserPgm_Click);
+        hand->txtUserPgmPassword.onKeyPress = [this](int& key) { txtUserPgmPassword_KeyPress(key); };
+    }
+    if (auto* ota = dynamic_cast<clsTabbedOverTheAirPage*>(&page))
+        ota->chkOTAFlexibleOperation.onClick = handler(&frmPagerTabbed::chkOTAFlexibleOperation_Click);
+    if (auto* names = dynamic_cast<clsTabbedNamesPage*>(&page))
+        names->chkNamesEnableTextDisplay.onClick = handler(&frmPagerTabbed::chkEnableTextDisplay_Click);
 }
 
 // ---- Printing -------------------------------------------------------------------------------
@@ -599,11 +534,11 @@ bool frmPagerTabbed::validateView()
         general.txtFrequency.setFocus();
         return false;
     }
-    if (auto* password = control<tk::TextBox>(QStringLiteral("txtUserPgmPassword"))) {
-        checkPassword(*password, cancel);
+    if (auto* hand = existingPageAs<clsTabbedHandProgrammingPage>(PageId::HandProgramming)) {
+        checkPassword(hand->txtUserPgmPassword, cancel);
         if (cancel) {
             SSTab1.setTab(tabIndexOf(PageId::HandProgramming));
-            password->setFocus();
+            hand->txtUserPgmPassword.setFocus();
             return false;
         }
     }

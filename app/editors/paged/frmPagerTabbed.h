@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 class clsTabbedGeneralPage;
 
@@ -75,6 +76,22 @@ public:
     {
         return dynamic_cast<Operations*>(page(id));
     }
+    // The existing page of a tab as its page class; nullptr while it does not exist, or in a
+    // window built with another class for that tab (as tests do).
+    template <class Page>
+    Page* existingPageAs(PageId id) const
+    {
+        return dynamic_cast<Page*>(existingPage(id));
+    }
+    // The page a handler works on because its trigger lies on it: the window without it is a
+    // programming error.
+    template <class Page>
+    Page& requiredPage(PageId id)
+    {
+        if (auto* p = dynamic_cast<Page*>(page(id)))
+            return *p;
+        throw tk::ProgrammingError(std::string(traits_.formName) + " has no " + pageName(id) + " page");
+    }
     void setTabCaption(PageId id, const QString& caption);
     QWidget* tabPage(PageId id) const;
 
@@ -124,18 +141,13 @@ public:
     std::array<int32_t, 6> capcodeValues{};
 
 private:
+    // Points the events of a new page's controls at the window's handlers.
+    void wirePage(clsTabbedPage& page);
     void wireGeneralPage(clsTabbedGeneralPage& page);
-    void wireTriggers();
-    template <class T>
-    T* control(const QString& name) const
-    {
-        return tk::find<T>(SSTab1.widget(), name);
-    }
 
     tk::Form& form_;
     TabbedRecord record_;
     const TabbedFamilyTraits& traits_;
     std::span<const PageRegistration> registry_;
     std::array<std::unique_ptr<clsTabbedPage>, tabbedPageCount> pages_;
-    std::vector<QString> wiredTriggers_;
 };

@@ -75,40 +75,16 @@ protected:
     clsTabbedPage() = default;
 };
 
-// Operations of particular pages that the window calls; a page offers them by also
-// deriving from the interface. While such a page does not exist the call does nothing.
+// Operations of the Alerting and Tones pages that the window runs after every pass of
+// update and on a capcode's enable click; a page offers them by also deriving from the
+// interface (a test's page can stand in). The window's other dependency handlers work on
+// the page classes themselves.
 class AlertingPageOperations {
 public:
     virtual ~AlertingPageOperations() = default;
     virtual void updateAlertTimeControl(int16_t newOption) = 0;
     virtual void loadAlertTimeControl() = 0;
     virtual void alertingPageToneOnlyTextReplacement(bool enable) = 0;
-};
-
-class MiscPageOperations {
-public:
-    virtual ~MiscPageOperations() = default;
-    virtual int16_t getBacklightOptionValue(int16_t idx) = 0;
-};
-
-class OverTheAirPageOperations {
-public:
-    virtual ~OverTheAirPageOperations() = default;
-    virtual void enableFlexibleOperation(bool enable) = 0;
-};
-
-class HandProgrammingPageOperations {
-public:
-    virtual ~HandProgrammingPageOperations() = default;
-    virtual void txtUserPgmPasswordKeyPress(int& keyAscii) = 0;
-    virtual void enableHandProgramming(bool enable) = 0;
-    virtual void enableUserProgramPassword(bool enable) = 0;
-};
-
-class NamesPageOperations {
-public:
-    virtual ~NamesPageOperations() = default;
-    virtual void enableText(bool enable) = 0;
 };
 
 class TonesPageOperations {

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -187,17 +186,19 @@ tk::CheckBox& frmQ3Editor::placeCheck(tk::CheckBox& box, tk::Parent labelParent,
     return box;
 }
 
-tk::Label* frmQ3Editor::labelNamed(const QString& name)
+tk::Label& frmQ3Editor::labelNamed(const QString& name)
 {
     const auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second.get();
+    if (it == labels_.end())
+        throw tk::ProgrammingError(formName(variant_).toStdString() + " has no label " + name.toStdString());
+    return *it->second;
 }
 
 tk::ComboBox& frmQ3Editor::list(const QString& name)
 {
     const auto it = lists_.find(name);
     if (it == lists_.end())
-        throw std::out_of_range("no such list");
+        throw tk::ProgrammingError(formName(variant_).toStdString() + " has no list " + name.toStdString());
     return *it->second;
 }
 
@@ -214,7 +215,7 @@ void frmQ3Editor::buildGeneralTab()
                   {"lblTitleFrame", "Frame", 3840},          {"lblTitleAlertReset", "Alert Reset", 4440}};
     for (const auto& t : titles)
         addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 260, 1200);
-    tk::Label& autoIncrement = *labelNamed(QStringLiteral("lblTitleAutoIncrement"));
+    tk::Label& autoIncrement = labelNamed(QStringLiteral("lblTitleAutoIncrement"));
     if (variant_ == Q3Variant::Q3) {
         autoIncrement.setAlignment(tk::Alignment::Centre);
         autoIncrement.setToolTip(QStringLiteral("The selected increments will apply after a successful 'Write' cycle "
@@ -535,14 +536,6 @@ void frmQ3Editor::showRecord()
         loadCapcodeControl();
 }
 
-void frmQ3Editor::collectRecordInto(kestrix::Q3Record& into)
-{
-    if (fullView())
-        controlsToRecord(into);
-    else
-        readCapcodeControl(into);
-}
-
 void frmQ3Editor::loadCapcodeControl()
 {
     const kestrix::Q3Record& r = Q3Globals::record;
@@ -586,7 +579,7 @@ void frmQ3Editor::showAllPages()
             SSTab1.setTabsPerRow(5);
         }
         chkToneOnlyPager.setVisible(hidden);
-        labelNamed(QStringLiteral("Label41"))->setVisible(hidden);
+        labelNamed(QStringLiteral("Label41")).setVisible(hidden);
     } else {
         openedTypeIndex_ = selectedPagerTypeIndex;
         reducedVariant_ = openedTypeIndex_ == 4;
@@ -594,7 +587,7 @@ void frmQ3Editor::showAllPages()
             SSTab1.setTabVisible(tabHidden, false);
             SSTab1.setTabsPerRow(4);
             chkToneOnlyPager.setVisible(true);
-            labelNamed(QStringLiteral("Label41"))->setVisible(true);
+            labelNamed(QStringLiteral("Label41")).setVisible(true);
             if (reducedVariant_) {
                 SSTab1.setTabVisible(tabMisc, false);
                 SSTab1.setTabVisible(tabCanned, false);
@@ -605,7 +598,7 @@ void frmQ3Editor::showAllPages()
             hideReducedControls();
         if (!hidden && !reducedVariant_) {
             chkToneOnlyPager.setVisible(false);
-            labelNamed(QStringLiteral("Label41"))->setVisible(false);
+            labelNamed(QStringLiteral("Label41")).setVisible(false);
         }
     }
     SSTab1.setTab(tabGeneral);
@@ -618,7 +611,7 @@ void frmQ3Editor::hideReducedControls()
 {
     auto hide = [this](std::initializer_list<const char*> names) {
         for (const char* n : names)
-            labelNamed(QString::fromLatin1(n))->setVisible(false);
+            labelNamed(QString::fromLatin1(n)).setVisible(false);
     };
     auto hideAndClear = [](tk::CheckBox& box) {
         box.setVisible(false);
@@ -686,10 +679,6 @@ void frmQ3Editor::enableToneTexts(bool enable)
 
 // ---- Capcode, frequency and password boxes ----------------------------------------------------
 
-namespace {
-
-} // namespace
-
 void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
 {
     if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
@@ -717,6 +706,7 @@ void frmQ3Editor::txtCapcode_Change(int index)
                                                     : QString::number(boxNumber(box.text()) % 8));
     if (incrementPending != -1)
         return;
+    refusedRows_.fill(false);
     for (int r = 0; r < 4; ++r) {
         incrementPending = 0;
         if (chkEnCapcode[r].value() != 1)
@@ -725,6 +715,7 @@ void frmQ3Editor::txtCapcode_Change(int index)
         if (step != 0)
             incrementCapcode(r, step);
     }
+    refusedRows_.fill(false);
 }
 
 void frmQ3Editor::incrementCapcode(int row, int step)
@@ -732,13 +723,19 @@ void frmQ3Editor::incrementCapcode(int row, int step)
     tk::TextBox& box = txtCapcode[row];
     const QString old = box.text();
     const int64_t newValue = boxNumber(old) + step;
-    // Out of range: the box keeps its old text, so no later store can take the
-    // impossible value into the record.
-    if (!isCapcodeInRange(newValue)) {
+    // The Q2/Q3 window shows the new value first and tests what its box then holds; out of
+    // range, the box keeps it for the user to correct (Write and Save refuse it until then).
+    // The Q3R window tests the value alone and keeps the old text.
+    const bool showsFirst = variant_ == Q3Variant::Q3;
+    if (showsFirst)
+        box.setText(QString::number(newValue));
+    if (!isCapcodeInRange(showsFirst ? boxNumber(box.text()) : newValue)) {
+        refusedRows_[static_cast<std::size_t>(row)] = true;
         showCapcodeRangeMessage(row, CapcodeRangeWording::checkValue);
         return;
     }
-    box.setText(QString::number(newValue));
+    if (!showsFirst)
+        box.setText(QString::number(newValue));
     // The whole view goes into the record; a view that cannot be taken leaves
     // the record and this box as they were.
     if (!collectViewIntoRecord())

@@ -41,9 +41,9 @@ public:
     void ccInc_Click(int index);
     void StepCmd_Click();
 
-    // A label of the window by its name ("Label41"); nullptr when there is none.
-    tk::Label* labelNamed(const QString& name);
-    // The list of that name (q3Lists.h).
+    // A label or list of the window by its name ("Label41", "cbBaud"; q3Lists.h names the
+    // lists). A name the window does not have is a programming error: tk::ProgrammingError.
+    tk::Label& labelNamed(const QString& name);
     tk::ComboBox& list(const QString& name);
     tk::TextBox& txtCanned(int k) { return *txtCannedBoxes_.at(static_cast<std::size_t>(k)); }
     tk::TextBox& txtCannedTone(int k) { return *txtCannedToneBoxes_.at(static_cast<std::size_t>(k)); }
@@ -57,6 +57,9 @@ private:
     int16_t openedTypeIndex_ = -1;
     std::array<int16_t, 4> capcodeEnables{};
     std::array<int32_t, 4> capcodeValues{};
+    // Rows whose increment the running increment pass refused: their boxes show the refused
+    // value, which no store of the same pass takes into the record.
+    std::array<bool, 4> refusedRows_{};
     std::map<QString, std::unique_ptr<tk::Label>> labels_;
     std::map<QString, std::unique_ptr<tk::ComboBox>> lists_;
     std::vector<std::unique_ptr<tk::TextBox>> txtCannedBoxes_;
@@ -151,7 +154,6 @@ private:
     void wireHandlers();
 
     // Views
-    void collectRecordInto(kestrix::Q3Record& into);
     void loadCapcodeControl();
     void readCapcodeControl(kestrix::Q3Record& into);
     void showAllPages();

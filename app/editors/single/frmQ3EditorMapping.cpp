@@ -124,10 +124,15 @@ void frmQ3Editor::recordToControls()
     show("cbDuplicateCheckDetectTime", r.duplicateCheckDetectTime);
     // 12
     flag(chkReminderUnread, r.reminderUnread);
+    // The three enable boxes below click only when their values change, not on a first
+    // record that has them off: their handlers run here so that the dependants follow.
     flag(chkEnReminder, r.enReminder);
+    step([&] { chkEnReminder_Click(); });
     show("cbReminderDetectTime", r.reminderDetectTime);
     // 13
     flag(chkEnUserPgm, r.enUserPgm);
+    if (variant_ == Q3Variant::Q3)
+        step([&] { chkEnUserPgm_Click(); });
     text(txtUserPgmPassword, r.userPgmPassword);
     // 14
     flag(chkOTAEnSetTime, r.otaEnSetTime);
@@ -136,6 +141,7 @@ void frmQ3Editor::recordToControls()
     flag(chkOTAEnTurnOff, r.otaEnTurnOff);
     // 15
     flag(chkEnCanned, r.enCanned);
+    step([&] { chkEnCanned_Click(); });
     show("cbCannedStyle", r.cannedStyle);
     show("cbCannedPrefix", r.cannedPrefix);
     for (int k = 0; k < 20; ++k)
@@ -187,7 +193,8 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
         const auto capcode = capcodeOf(txtCapcode[g].text());
         if (!capcode)
             return QStringLiteral("Capcode %1").arg(g + 1);
-        kestrix::q3Capcode(r, gi) = *capcode;
+        if (!refusedRows_[gi])
+            kestrix::q3Capcode(r, gi) = *capcode;
         flag(chkAlertReset[g], kestrix::q3AlertReset(r, gi));
     }
     r.band = q3BandCode(frequency);

@@ -1,7 +1,8 @@
 #include "q3Lists.h"
 
+#include "toolkit.h"
+
 #include <array>
-#include <stdexcept>
 
 namespace {
 
@@ -72,7 +73,7 @@ const Q3ListSpec& q3List(const QString& name)
     for (const Q3ListSpec& list : lists())
         if (name == QLatin1String(list.name))
             return list;
-    throw std::out_of_range("no such Q3 list");
+    throw tk::ProgrammingError("no Q3 list named " + name.toStdString());
 }
 
 int q3ListPosition(const Q3ListSpec& list, std::uint8_t code)

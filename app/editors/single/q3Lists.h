@@ -20,7 +20,7 @@ struct Q3ListSpec {
 
 // The 28 lists in the order in which fillCombos fills them.
 std::span<const Q3ListSpec> q3Lists();
-// The list of that name; a programming error throws std::out_of_range.
+// The list of that name; a name no list has is a programming error (tk::ProgrammingError).
 const Q3ListSpec& q3List(const QString& name);
 
 // The position that shows a code; may lie outside the list (no entry can show it).

@@ -6,8 +6,8 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -22,15 +22,6 @@ QString yesNo(std::uint8_t v)
 QString invertedYesNo(std::uint8_t v)
 {
     return getInvertedYesNoText(v);
-}
-
-// Item `code` of the texts; a code beyond them prints as the number itself.
-QString listText(std::uint8_t code, std::initializer_list<const char*> texts, int first = 0)
-{
-    const int i = code - first;
-    if (i >= 0 && i < static_cast<int>(texts.size()))
-        return QString::fromLatin1(texts.begin()[i]);
-    return tk::printNumber(static_cast<std::int64_t>(code));
 }
 
 // Code 0 gives the first text, any other code the second.
@@ -75,7 +66,7 @@ std::vector<Line> reportLines()
     lines.push_back(blank(true));
     lines.push_back(setting("Serial number", 1, [](R r) { return reportFieldText(r.serialNo); }, true));
     lines.push_back(setting("Frequency", 1, [](R r) { return reportFieldText(r.frequency); }, true));
-    lines.push_back(setting("Baud rate", 1, [](R r) { return listText(r.baud, {"512bps", "1200bps", "2400bps"}); }, true));
+    lines.push_back(setting("Baud rate", 1, [](R r) { return getCodeText(r.baud, std::array{"512bps", "1200bps", "2400bps"}); }, true));
     lines.push_back(setting("POCSAG pol.", 1, [](R r) { return zeroOrOther(r.pocsagPolarity, "Standard", "Inverted"); }, true));
     lines.push_back(blank(true));
     for (std::size_t g = 0; g < kestrix::q3CapcodeGroupCount; ++g) {
@@ -86,9 +77,9 @@ std::vector<Line> reportLines()
     }
     lines.push_back(setting("Urgent call enabled", 1, [](R r) { return invertedYesNo(r.urgentCall); }, true));
     lines.push_back(setting("Urgent call address", 1, [](R r) {
-        return listText(r.urgentAddr, {"All", "Address 1", "Address 2", "Address 3", "Address 4"}); }, true));
+        return getCodeText(r.urgentAddr, std::array{"All", "Address 1", "Address 2", "Address 3", "Address 4"}); }, true));
     lines.push_back(setting("Urgent call function", 1, [](R r) {
-        return listText(r.urgentFunc, {"All", "A", "B", "C", "D"}); }, true));
+        return getCodeText(r.urgentFunc, std::array{"All", "A", "B", "C", "D"}); }, true));
     lines.push_back(blank(true));
     lines.push_back(setting("Startup message enabled", 2, [](R r) { return invertedYesNo(r.startupMessage); }, false));
     lines.push_back(setting("Startup text", 3, [](R r) { return reportFieldText(r.startupText); }, false));
@@ -102,10 +93,10 @@ std::vector<Line> reportLines()
     lines.push_back(setting("Allow user to select tone", 2, [](R r) { return invertedYesNo(r.userSelectTone); }, false));
     lines.push_back(setting("ABCD or Tone", 3, [](R r) { return zeroOrOther(r.toneType, "ABCD+Music 1-8", "Tone+Music 1-8"); }, false));
     lines.push_back(setting("Vibrate alert pattern", 2, [](R r) {
-        return listText(r.vibrateAlertPattern, {"Pulsate", "Syncronise", "Continuous"}); }, true));
+        return getCodeText(r.vibrateAlertPattern, std::array{"Pulsate", "Syncronise", "Continuous"}); }, true));
     lines.push_back(setting("Visible alert modes", 2, [](R r) {
-        return listText(r.visibleAlertMode,
-                        {"T/V/T+V/M", "V/T/T+V/M", "T/V/T+V", "V/T/T+V", "T/M", "V/M", "T only", "V only", "T+V"}); }, true));
+        return getCodeText(r.visibleAlertMode,
+                           std::array{"T/V/T+V/M", "V/T/T+V/M", "T/V/T+V", "V/T/T+V", "T/M", "V/M", "T only", "V only", "T+V"}); }, true));
     lines.push_back(setting("Alert length", 3, [](R r) { return zeroOrOther(r.alertTime, "8 Seconds", "16 Seconds"); }, true));
     lines.push_back(blank(true));
     lines.push_back(setting("Message slot order number", 2, [](R r) {

@@ -40,14 +40,25 @@ private:
     QString description_;
 };
 
+// A fault of the program itself, such as a control looked up by a name that no control
+// has. Nothing skips it: attempt() passes it on, so the code (or test) that ran the
+// statement sees it.
+class ProgrammingError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // Runs one statement; an error it raises is dropped and false returned. This is how
-// record-to-controls procedures skip a failing statement and go on with the next.
+// record-to-controls procedures skip a failing statement and go on with the next. A
+// ProgrammingError is not such an error and goes on to the caller.
 template <class F>
-bool attempt(F&& statement) noexcept
+bool attempt(F&& statement)
 {
     try {
         std::forward<F>(statement)();
         return true;
+    } catch (const ProgrammingError&) {
+        throw;
     } catch (...) {
         return false;
     }

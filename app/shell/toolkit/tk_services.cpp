@@ -192,17 +192,6 @@ Clock& clockStore()
     return c;
 }
 
-struct CommandLine {
-    bool captured = false;
-    QStringList args;
-};
-
-CommandLine& commandLineStore()
-{
-    static CommandLine c;
-    return c;
-}
-
 }  // namespace
 
 QDateTime now()
@@ -230,38 +219,6 @@ QString generalDateText(const QDateTime& t)
 Version appVersion()
 {
     return {VM_VERSION_MAJOR, VM_VERSION_MINOR, VM_VERSION_PATCH};
-}
-
-void captureCommandLine(int argc, const char* const* argv)
-{
-    CommandLine& c = commandLineStore();
-    c.captured = true;
-    c.args.clear();
-    for (int i = 1; i < argc; ++i)
-        c.args << QString::fromLocal8Bit(argv[i]);
-}
-
-QStringList commandLineArguments()
-{
-    const CommandLine& c = commandLineStore();
-    if (c.captured)
-        return c.args;
-    return QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList();
-}
-
-QString commandLine()
-{
-    QStringList parts;
-    for (const QString& a : commandLineArguments())
-        parts << (a.contains(QLatin1Char(' ')) ? QLatin1Char('"') + a + QLatin1Char('"') : a);
-    return parts.join(QLatin1Char(' '));
-}
-
-void setCommandLine(const QStringList& arguments)
-{
-    CommandLine& c = commandLineStore();
-    c.captured = true;
-    c.args = arguments;
 }
 
 }  // namespace tk

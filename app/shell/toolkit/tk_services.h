@@ -204,11 +204,4 @@ struct Version {
 };
 Version appVersion();  // from the build
 
-// Call first in main, before Qt sees (and strips) the arguments.
-void captureCommandLine(int argc, const char* const* argv);
-// The arguments after the program name, as one text joined by blanks.
-QString commandLine();
-QStringList commandLineArguments();
-void setCommandLine(const QStringList& arguments);  // tests
-
 }  // namespace tk
