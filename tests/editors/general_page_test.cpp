@@ -236,14 +236,21 @@ TEST_P(GeneralPage, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequency)
 
     g.txtCapcode[3].setText(QString());  // row 4 is disabled: not checked
     EXPECT_TRUE(v.validateView());
+    // A refusal brings the General tab forward, wherever the user pressed Write or Save from.
+    const int general = v.SSTab1.tab();
+    const int elsewhere = general == 0 ? 1 : 0;
     g.txtCapcode[0].setText(QStringLiteral("5"));
+    v.SSTab1.setTab(elsewhere);
     EXPECT_FALSE(v.validateView());
     EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("CapCode value must be between 8 and 2097151")});
+    EXPECT_EQ(v.SSTab1.tab(), general);
     g.txtCapcode[0].setText(QStringLiteral("1000"));
     g.txtFrequency.setText(QStringLiteral("148.3385"));
     boxes.clear();
+    v.SSTab1.setTab(elsewhere);
     EXPECT_FALSE(v.validateView());
     EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Frequency is Invalid, please try again")});
+    EXPECT_EQ(v.SSTab1.tab(), general);
 }
 
 // The same checks as a user meets them: keys typed, focus moved with the mouse.

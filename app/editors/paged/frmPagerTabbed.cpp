@@ -524,6 +524,7 @@ bool frmPagerTabbed::validateView()
         if (general.chkEnCapcode[i].value() != 1)
             continue;
         if (!checkCapcodeRange(general.txtCapcode[i].text())) {
+            SSTab1.setTab(tabIndexOf(PageId::General));
             general.txtCapcode[i].setFocus();
             return false;
         }
@@ -531,6 +532,7 @@ bool frmPagerTabbed::validateView()
     bool cancel = false;
     frequencyValidate(cancel);
     if (cancel) {
+        SSTab1.setTab(tabIndexOf(PageId::General));
         general.txtFrequency.setFocus();
         return false;
     }
