@@ -7,7 +7,7 @@
 bool checkCapcodeRange(const QString& capcode)
 {
     const std::optional<int32_t> value = textToInt32(capcode);
-    if (value && *value >= lowestCapcode && *value <= highestCapcode) {
+    if (value && isCapcodeInRange(*value)) {
         return true;
     }
     tk::msgBox(QStringLiteral("CapCode value must be between ") + QString::number(lowestCapcode)

@@ -271,7 +271,7 @@ void simpleCapcodeControl::incrementCapcode(int row, int step)
     const auto current = capcodeBoxValue(row);
     // An empty box has no value to step from.
     const int64_t v = current ? int64_t{*current} + step : 0;
-    if (current && validCapcodeOrZero(v) != 0) {
+    if (current && isCapcodeInRange(v)) {
         txtCapcode[row].setText(number(v));
         readAllCapcodeRows();
     } else {
