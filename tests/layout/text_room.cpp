@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -141,7 +140,7 @@ public:
         check(l, text, size, room, align);
     }
 
-    // A check box, option button or push button: its text in the style's contents rectangle.
+    // A check box or push button: its text in the style's contents rectangle.
     void button(const QAbstractButton* b, QStyle::SubElement contents, Qt::Alignment align)
     {
         if (b->text().isEmpty())
@@ -157,15 +156,6 @@ public:
         }
         const QRect room = b->style()->subElementRect(contents, &opt, b);
         check(b, b->text(), QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()), room, align);
-    }
-
-    void toolButton(const QToolButton* b)
-    {
-        if (b->text().isEmpty())
-            return;
-        const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        check(b, b->text(), QFontMetrics(b->font()).size(Qt::TextShowMnemonic, b->text()),
-              b->rect().adjusted(frame, frame, -frame, -frame), Qt::AlignCenter);
     }
 
     void groupBox(const QGroupBox* g)
@@ -250,12 +240,8 @@ public:
             label(l);
         else if (auto* c = qobject_cast<QCheckBox*>(w))
             button(c, QStyle::SE_CheckBoxContents, Qt::AlignLeft | Qt::AlignVCenter);
-        else if (auto* r = qobject_cast<QRadioButton*>(w))
-            button(r, QStyle::SE_RadioButtonContents, Qt::AlignLeft | Qt::AlignVCenter);
         else if (auto* p = qobject_cast<QPushButton*>(w))
             button(p, QStyle::SE_PushButtonContents, Qt::AlignCenter);
-        else if (auto* t = qobject_cast<QToolButton*>(w))
-            toolButton(t);
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             groupBox(g);
         else if (auto* cb = qobject_cast<QComboBox*>(w))

@@ -13,7 +13,7 @@ class QWidget;
 namespace layouttest {
 
 struct ClippedText {
-    QString control;  // "chkWarnOutOfRange", "SSTab1/tab5", "cbToneAPriority(2) list"
+    QString control;  // "chkWarnOutOfRange", "SSTab1/tab5Caption", "cbToneAPriority(2) open list"
     QString text;
     int needed;  // pixels
     int room;    // pixels
