@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <array>
 #include <clocale>
 #include <cmath>
