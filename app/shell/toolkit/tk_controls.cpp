@@ -822,10 +822,11 @@ void TabWidget::fitCaption(int i)
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     caption->setGeometry(b->rect().adjusted(frame, frame, -frame, -frame));
     QFont font = b->font();
-    const auto widestWord = [&caption](const QFont& f) {
+    const QStringList words = caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widestWord = [&words](const QFont& f) {
         const QFontMetrics fm(f);
         int widest = 0;
-        for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& word : words)
             widest = std::max(widest, fm.horizontalAdvance(word));
         return widest;
     };
