@@ -7,7 +7,6 @@
 //
 // Usage: kestrix_bench [product library file]
 #include "hid_link.h"
-#include "hidraw_device.h"
 
 #include <kestrix/kestrix.h>
 #include <kestrix/sim_control.h>
@@ -276,7 +275,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot load the product library %s\n", productFile);
         return 1;
     }
-    const size_t nodes = kestrix::listHidrawNodes().size();
+    const size_t nodes = kestrix::listHidInterfaces().size();
     std::printf("  product library, this machine's hidraw nodes: %zu\n", nodes);
     printScanCost("enumeration every 200 ms, product library:", measureScanning(productExports, false, kScanDuration));
 

@@ -110,16 +110,6 @@ bool PagerProgrammer::stop(std::chrono::milliseconds bound)
     return true;
 }
 
-bool OperationFlags::take()
-{
-    uint32_t bits = bits_.load();
-    do {
-        if ((bits & kDone) == 0)
-            return false;
-    } while (!bits_.compare_exchange_weak(bits, 0));
-    return true;
-}
-
 bool PagerProgrammer::isBusy() const
 {
     return identify_.pending() || read_.pending() || write_.pending() || verify_.pending();

@@ -34,19 +34,23 @@ void setCompletionHook(CompletionHook hook, void* context);
 // request the caller raises after taking the completion is never erased.
 class OperationFlags {
 public:
-    bool pending() const { return (bits_.load() & kRequest) != 0; }
+    bool pending() const { return phase_.load() == Phase::requested; }
     // Raises the request; a completion not taken yet is dropped.
-    void raise() { bits_.store(kRequest); }
+    void raise() { phase_.store(Phase::requested); }
     // Worker: the request is done.
-    void complete() { bits_.store(kDone); }
+    void complete() { phase_.store(Phase::done); }
     // Consume-once: true, and both flags cleared, if a completion was there.
-    bool take();
-    void clear() { bits_.store(0); }
+    bool take()
+    {
+        Phase done = Phase::done;
+        return phase_.compare_exchange_strong(done, Phase::none);
+    }
+    void clear() { phase_.store(Phase::none); }
 
 private:
-    static constexpr uint32_t kRequest = 1;
-    static constexpr uint32_t kDone = 2;
-    std::atomic<uint32_t> bits_{0};
+    // Never requested and done at once: each store sets the whole word.
+    enum class Phase : uint32_t { none, requested, done };
+    std::atomic<Phase> phase_{Phase::none};
 };
 
 class PagerProgrammer {

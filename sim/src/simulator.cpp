@@ -21,8 +21,10 @@ HidInterfaces listHidInterfaces()
     std::lock_guard lock(sim.guard);
     ++sim.interfaceListings;
     HidInterfaces paths;
-    for (const auto& device : sim.plugged())
-        paths.push_back(device->path);
+    for (const auto& device : sim.devices) {
+        if (device->plugged)
+            paths.push_back(device->path);
+    }
     return paths;
 }
 
@@ -89,16 +91,6 @@ std::shared_ptr<Device> Simulator::find(const char* path)
             return device;
     }
     return nullptr;
-}
-
-std::vector<std::shared_ptr<Device>> Simulator::plugged()
-{
-    std::vector<std::shared_ptr<Device>> result;
-    for (auto& device : devices) {
-        if (device->plugged)
-            result.push_back(device);
-    }
-    return result;
 }
 
 void Simulator::breakLink(Device& device)

@@ -71,7 +71,6 @@ public:
 
     // Callers hold guard.
     std::shared_ptr<Device> find(const char* path);
-    std::vector<std::shared_ptr<Device>> plugged();
     void breakLink(Device& device);
 };
 

@@ -30,29 +30,21 @@ std::optional<unsigned long> nodeNumber(std::string_view name)
 
 }  // namespace
 
-std::vector<std::string> listHidrawNodes(const std::filesystem::path& classDir)
+std::vector<std::string> hidrawDevicePaths(const std::filesystem::path& classDir,
+                                           const std::filesystem::path& devDir)
 {
     std::vector<std::pair<unsigned long, std::string>> nodes;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(classDir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+        const std::string name = it->path().filename().string();
         if (const auto number = nodeNumber(name))
-            nodes.emplace_back(*number, std::move(name));
+            nodes.emplace_back(*number, (devDir / name).string());
     }
     std::sort(nodes.begin(), nodes.end());
-    std::vector<std::string> names;
-    names.reserve(nodes.size());
+    std::vector<std::string> paths;
+    paths.reserve(nodes.size());
     for (auto& node : nodes)
-        names.push_back(std::move(node.second));
-    return names;
-}
-
-std::vector<std::string> hidrawDevicePaths(const std::filesystem::path& classDir,
-                                           const std::filesystem::path& devDir)
-{
-    std::vector<std::string> paths = listHidrawNodes(classDir);
-    for (auto& node : paths)
-        node = (devDir / node).string();
+        paths.push_back(std::move(node.second));
     return paths;
 }
 

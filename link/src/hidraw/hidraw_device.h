@@ -14,11 +14,9 @@
 
 namespace kestrix {
 
-// The hidraw node names ("hidraw0", ...) in the class folder, in numeric order
-// ("hidraw10" after "hidraw9"); read anew on every call.
-std::vector<std::string> listHidrawNodes(const std::filesystem::path& classDir = "/sys/class/hidraw");
-
-// The device paths of those nodes, under devDir.
+// The device paths under devDir of the hidraw nodes ("hidraw0", ...) in the
+// class folder, in numeric order ("hidraw10" after "hidraw9"); read anew on
+// every call.
 std::vector<std::string> hidrawDevicePaths(const std::filesystem::path& classDir = "/sys/class/hidraw",
                                            const std::filesystem::path& devDir = "/dev");
 
