@@ -764,9 +764,7 @@ void frmQ3Editor::frequencyChange()
 {
     // The label shows the frequency's band even when the record's code differed
     // from it, so it is refreshed whether or not the code changes.
-    const uint8_t q = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
-    Q3Globals::record.band = q;
-    lblFreqBand.setCaption(q3BandText(q));
+    Q3Globals::record.band = showFrequencyBand();
 }
 
 void frmQ3Editor::frequencyGotFocus()

@@ -167,7 +167,8 @@ private:
     void recordToControls();
     std::optional<QString> controlsToRecord(kestrix::Q3Record& r);
     void showList(const QString& name, std::uint8_t code);
-    void showBand(std::uint8_t band);
+    // Shows the band of the frequency box's text, the one a write stores, and gives its code.
+    std::uint8_t showFrequencyBand();
 
     // Dependencies
     void cbBaud_Click();

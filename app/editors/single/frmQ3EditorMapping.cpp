@@ -43,9 +43,11 @@ void frmQ3Editor::showList(const QString& name, std::uint8_t code)
     showListIndex(list(name), q3ListPosition(q3List(name), code));
 }
 
-void frmQ3Editor::showBand(std::uint8_t band)
+std::uint8_t frmQ3Editor::showFrequencyBand()
 {
+    const std::uint8_t band = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
     lblFreqBand.setCaption(q3BandText(band));
+    return band;
 }
 
 void frmQ3Editor::recordToControls()
@@ -80,7 +82,7 @@ void frmQ3Editor::recordToControls()
     }
     // 4: the band that a write will store, which is the frequency's, even when the
     // record's own code disagrees with it
-    step([&] { showBand(q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit))); });
+    step([&] { showFrequencyBand(); });
     // 5
     flag(chkLEDIndication, r.ledIndication);
     flag(chkStartupMessage, r.startupMessage);
