@@ -54,7 +54,6 @@ protected:
 private:
     const Q3Variant variant_;
     bool reducedVariant_ = false;
-    int16_t openedTypeIndex_ = -1;
     std::array<int16_t, 4> capcodeEnables{};
     std::array<int32_t, 4> capcodeValues{};
     // Rows whose increment the running increment pass refused: their boxes show the refused
