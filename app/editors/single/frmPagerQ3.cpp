@@ -12,7 +12,6 @@
 #include <QPalette>
 
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace {
