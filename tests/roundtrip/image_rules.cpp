@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace roundtrip {
 
@@ -374,15 +373,6 @@ Image filledImage(pagerfile::Family family, std::uint8_t fill, std::uint32_t see
     std::mt19937 rng(seed);
     makeLegal(family, image, rng);
     return image;
-}
-
-const Field& fieldNamed(pagerfile::Family family, const std::string& name)
-{
-    for (const Field& f : fieldsOf(family)) {
-        if (f.name == name)
-            return f;
-    }
-    throw std::invalid_argument("no field " + name);
 }
 
 void putText(std::vector<std::byte>& record, const Field& field, const std::string& text)

@@ -69,6 +69,5 @@ std::vector<std::byte> randomRecord(pagerfile::Family family, std::span<const st
 
 // Writes a text into a record field, NUL padded.
 void putText(std::vector<std::byte>& record, const Field& field, const std::string& text);
-const Field& fieldNamed(pagerfile::Family family, const std::string& name);
 
 }  // namespace roundtrip
