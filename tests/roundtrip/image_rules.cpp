@@ -521,6 +521,14 @@ std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std
     return r;
 }
 
+std::vector<std::byte> hexadecimalPasswordRecord(pagerfile::Family family, std::span<const std::byte> base)
+{
+    std::vector<std::byte> r(base.begin(), base.end());
+    putText(r, fieldNamed(family, "userPgmPassword"), "ab12");
+    r[fieldNamed(family, "enUserPgm").offset] = std::byte{0};
+    return r;
+}
+
 std::vector<std::byte> randomRecord(pagerfile::Family family, std::span<const std::byte> base, std::mt19937& rng)
 {
     std::vector<std::byte> r(base.begin(), base.end());
