@@ -65,12 +65,8 @@ std::vector<RecordCase> fileCases(pagerfile::Family family)
     };
     for (RecordCase& c : unfilledFrequencies(family, distinct))
         cases.push_back(std::move(c));
-    if (family == pagerfile::Family::Q3) {
-        std::vector<std::byte> r = distinct;
-        putText(r, fieldNamed(family, "userPgmPassword"), "ab12");
-        r[fieldNamed(family, "enUserPgm").offset] = std::byte{0};
-        cases.push_back({"hexadecimal password", r});
-    }
+    if (family == pagerfile::Family::Q3)
+        cases.push_back({"hexadecimal password", hexadecimalPasswordRecord(family, distinct)});
     std::mt19937 rng(0xF11E0000u + static_cast<unsigned>(family));
     for (int k = 0; k < 60; ++k)
         cases.push_back({"random " + std::to_string(k), randomRecord(family, defaults, rng)});

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace roundtrip {
 
@@ -376,15 +375,6 @@ Image filledImage(pagerfile::Family family, std::uint8_t fill, std::uint32_t see
     return image;
 }
 
-const Field& fieldNamed(pagerfile::Family family, const std::string& name)
-{
-    for (const Field& f : fieldsOf(family)) {
-        if (f.name == name)
-            return f;
-    }
-    throw std::invalid_argument("no field " + name);
-}
-
 void putText(std::vector<std::byte>& record, const Field& field, const std::string& text)
 {
     for (std::size_t i = 0; i < field.size; ++i)
@@ -528,6 +518,14 @@ std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std
         if (f.kind == Kind::Flag)
             r[f.offset] = std::byte{value};
     }
+    return r;
+}
+
+std::vector<std::byte> hexadecimalPasswordRecord(pagerfile::Family family, std::span<const std::byte> base)
+{
+    std::vector<std::byte> r(base.begin(), base.end());
+    putText(r, fieldNamed(family, "userPgmPassword"), "ab12");
+    r[fieldNamed(family, "enUserPgm").offset] = std::byte{0};
     return r;
 }
 

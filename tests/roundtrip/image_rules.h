@@ -67,8 +67,11 @@ std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std
 // legal capcodes, a valid frequency (sometimes with unfilled places) and texts with NULs.
 std::vector<std::byte> randomRecord(pagerfile::Family family, std::span<const std::byte> base, std::mt19937& rng);
 
+// `base` with "Require password" on and a password of hexadecimal digits, as a Q3 pager
+// hands it back.
+std::vector<std::byte> hexadecimalPasswordRecord(pagerfile::Family family, std::span<const std::byte> base);
+
 // Writes a text into a record field, NUL padded.
 void putText(std::vector<std::byte>& record, const Field& field, const std::string& text);
-const Field& fieldNamed(pagerfile::Family family, const std::string& name);
 
 }  // namespace roundtrip

@@ -43,13 +43,8 @@ std::vector<ImageCase> fixedImages(pagerfile::Family family)
         r[f.offset] = std::byte(static_cast<int>(r[f.offset]) == 1 ? 2 : 1);
         cases.insert(cases.begin() + 2, {"a band code other than the frequency's", encodeRecord(family, r)});
     }
-    if (family == pagerfile::Family::Q3) {
-        // The password comes back from the pager in hexadecimal digits.
-        std::vector<std::byte> r = distinct;
-        putText(r, fieldNamed(family, "userPgmPassword"), "ab12");
-        r[fieldNamed(family, "enUserPgm").offset] = std::byte{0};
-        cases.push_back({"hexadecimal password", encodeRecord(family, r)});
-    }
+    if (family == pagerfile::Family::Q3)
+        cases.push_back({"hexadecimal password", encodeRecord(family, hexadecimalPasswordRecord(family, distinct))});
     return cases;
 }
 

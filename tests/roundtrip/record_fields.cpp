@@ -120,10 +120,6 @@ public:
         f.size = size;
         f.kind = kind;
         f.bits = bits;
-        if (kind == Kind::Flag) {
-            f.lo = 0;
-            f.hi = 1;
-        }
         out_.push_back(f);
         return out_.back();
     }
@@ -133,6 +129,21 @@ public:
         Field& f = add(std::move(name), offset, 1, Kind::Code, bits);
         f.lo = lo;
         f.hi = hi;
+        return f;
+    }
+    Field& number(std::string name, std::size_t offset, std::size_t size, int bits, int lo, int hi)
+    {
+        Field& f = add(std::move(name), offset, size, Kind::Number, bits);
+        f.lo = lo;
+        f.hi = hi;
+        return f;
+    }
+    // 8 to 2097151, in `bits` bits of the image.
+    Field& capcode(std::string name, std::size_t offset, int bits)
+    {
+        Field& f = add(std::move(name), offset, 4, Kind::Capcode, bits);
+        f.lo = 8;
+        f.hi = 2097151;
         return f;
     }
     Field& text(std::string name, std::size_t offset, std::size_t size, int bits = 8)
@@ -175,12 +186,8 @@ std::vector<Field> tabbedFields()
     for (int i = 0; i < 6; ++i) {
         const std::size_t at = AT(Record, capcodes) + 20 * static_cast<std::size_t>(i);
         const std::string p = "capcodes[" + std::to_string(i) + "].";
-        Field& capcode = t.add(p + "capcode", at, 4, Kind::Capcode, 21);
-        capcode.lo = 8;
-        capcode.hi = 2097151;
-        capcode.simpleView = true;
-        Field& enabled = t.flag(p + "enabled", at + 4);
-        enabled.simpleView = true;
+        t.capcode(p + "capcode", at, 21).simpleView = true;
+        t.flag(p + "enabled", at + 4).simpleView = true;
         Field& isPrivate = t.flag(p + "isPrivate", at + 5, i >= 3 ? 1 : 0);
         if (i < 3)
             always(isPrivate, 1, "the private boxes of rows 1 to 3 cannot be unticked");
@@ -215,9 +222,7 @@ std::vector<Field> tabbedFields()
     t.flag("enUserPgm", AT(Record, enUserPgm));
     t.add("userPgmPassword", AT(Record, userPgmPassword), 4, Kind::Password, 4);
     converted(t.code("pocsagPolarity", AT(Record, pocsagPolarity), 1, 0, 1), clampTo<1>, "clamped to its two entries");
-    Field& bs = t.add("bsSetting", AT(Record, bsSetting), 1, Kind::Number, 6);
-    bs.lo = 0;
-    bs.hi = 63;
+    Field& bs = t.number("bsSetting", AT(Record, bsSetting), 1, 6, 0, 63);
     bs.store = Store::FirstAfterSwitch;
     bs.value = 15;
     bs.why = "the switch to the full view shows the BS setting as 15 until the next read";
@@ -306,12 +311,8 @@ std::vector<Field> q3Fields()
     for (int g = 0; g < 4; ++g) {
         const std::size_t at = 8 * static_cast<std::size_t>(g);
         const std::string n = std::to_string(g);
-        Field& capcode = t.add("capcode" + n, at, 4, Kind::Capcode, 21);
-        capcode.lo = 8;
-        capcode.hi = 2097151;
-        capcode.simpleView = true;
-        Field& disabled = t.flag("capcodeDisabled" + n, at + 4);
-        disabled.simpleView = true;
+        t.capcode("capcode" + n, at, 21).simpleView = true;
+        t.flag("capcodeDisabled" + n, at + 4).simpleView = true;
         t.flag("alertReset" + n, at + 5);
     }
     t.add("frequency", AT(R, frequency), 8, Kind::Frequency, 4);
@@ -320,17 +321,13 @@ std::vector<Field> q3Fields()
     t.code("urgentAddr", AT(R, urgentAddr), 3, 0, 4);
     t.code("urgentFunc", AT(R, urgentFunc), 3, 0, 4);
     t.text("serialNo", AT(R, serialNo), 10);
-    Field& ifMulti = t.add("ifMulti", AT(R, ifMulti), 1, Kind::Number, 0); // the encoder computes it
-    ifMulti.lo = 0;
-    ifMulti.hi = 7;
+    t.number("ifMulti", AT(R, ifMulti), 1, 0, 0, 7); // the encoder computes it
     t.code("ifFreq", AT(R, ifFreq), 2, 0, 2);
     t.code("pllDevice", AT(R, pllDevice), 1, 0, 1);
     t.flag("enUserPgm", AT(R, enUserPgm));
     t.add("userPgmPassword", AT(R, userPgmPassword), 4, Kind::Password, 8);
     t.code("pocsagPolarity", AT(R, pocsagPolarity), 1, 0, 1);
-    Field& bs = t.add("bsSetting", AT(R, bsSetting), 1, Kind::Number, 6);
-    bs.lo = 0;
-    bs.hi = 63;
+    t.number("bsSetting", AT(R, bsSetting), 1, 6, 0, 63);
     t.code("bsLevel", AT(R, bsLevel), 1, 0, 1);
     t.code("quickCharge", AT(R, quickCharge), 1, 0, 1);
     t.code("chargeCycle", AT(R, chargeCycle), 2, 0, 3);
@@ -409,11 +406,8 @@ std::vector<Field> q4Fields()
     for (const auto& [name, at] : {std::pair{"individualCapcode", AT(R, individualCapcode)},
                                    std::pair{"groupCapcode", AT(R, groupCapcode)},
                                    std::pair{"antiTheftCapcode", AT(R, antiTheftCapcode)},
-                                   std::pair{"locateCapcode", AT(R, locateCapcode)}}) {
-        Field& capcode = t.add(name, at, 4, Kind::Capcode, 24);
-        capcode.lo = 8;
-        capcode.hi = 2097151;
-    }
+                                   std::pair{"locateCapcode", AT(R, locateCapcode)}})
+        t.capcode(name, at, 24);
     t.code("baud", AT(R, baud), 1, 0, 1);
     t.internal("spareFlagC", AT(R, spareFlagC), 1, 1);
     t.internal("spareFlagD", AT(R, spareFlagD), 1, 1);
@@ -424,9 +418,7 @@ std::vector<Field> q4Fields()
     t.code("pocsagPolarity", AT(R, pocsagPolarity), 1, 0, 1);
     t.add("band", AT(R, band), 1, Kind::Band, 3);
     t.code("alertMode", AT(R, alertMode), 3, 0, 4);
-    Field& pagerNumber = t.add("pagerNumber", AT(R, pagerNumber), 4, Kind::Number, 12);
-    pagerNumber.lo = 0;
-    pagerNumber.hi = 999;
+    t.number("pagerNumber", AT(R, pagerNumber), 4, 12, 0, 999);
     t.flag("timeBar", AT(R, timeBar));
     return out;
 }
@@ -464,6 +456,15 @@ const std::vector<Field>& fieldsOf(pagerfile::Family family)
     return perFamily(family, q3, q4, q6, q7);
 }
 
+const Field& fieldNamed(pagerfile::Family family, const std::string& name)
+{
+    for (const Field& f : fieldsOf(family)) {
+        if (f.name == name)
+            return f;
+    }
+    throw std::invalid_argument("no field " + name);
+}
+
 std::size_t recordLength(pagerfile::Family family)
 {
     return pagerfile::layoutOf(family).recordLength;
@@ -474,13 +475,8 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
 {
     std::vector<std::byte> out(record.begin(), record.end());
     const bool reduced = context.editor == Editor::Q3R || context.editor == Editor::Q3RHidden;
-    const auto& fields = fieldsOf(family);
-    const Field* frequency = nullptr;
-    for (const Field& f : fields) {
-        if (f.kind == Kind::Frequency)
-            frequency = &f;
-    }
-    for (const Field& f : fields) {
+    const Field& frequency = fieldNamed(family, "frequency");
+    for (const Field& f : fieldsOf(family)) {
         std::byte* at = out.data() + f.offset;
         if (!context.fullView && !f.simpleView)
             continue;
@@ -500,7 +496,7 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
             }
             continue;
         case Kind::Band: {
-            const QString text = textOf(std::span(out).subspan(frequency->offset, frequency->size));
+            const QString text = textOf(std::span(out).subspan(frequency.offset, frequency.size));
             *at = std::byte{family == pagerfile::Family::Q3 ? q3BandCode(text) : getQ4FrequencyBand(text)};
             continue;
         }
@@ -530,15 +526,8 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
     }
     // The alert-length list is empty while the backlight option has no list: nothing to convert.
     if (context.fullView && (family == pagerfile::Family::Q6 || family == pagerfile::Family::Q7)) {
-        std::size_t backlight = 0;
-        std::size_t alertTime = 0;
-        for (const Field& f : fields) {
-            if (f.name == "backlightControl")
-                backlight = f.offset;
-            if (f.name == "alertTime")
-                alertTime = f.offset;
-        }
-        if (static_cast<std::uint8_t>(record[backlight]) > 2)
+        const std::size_t alertTime = fieldNamed(family, "alertTime").offset;
+        if (static_cast<std::uint8_t>(record[fieldNamed(family, "backlightControl").offset]) > 2)
             out[alertTime] = record[alertTime];
     }
     return out;

@@ -77,6 +77,7 @@ const T& perFamily(pagerfile::Family family, const T& q3, const T& q4, const T& 
 }
 
 const std::vector<Field>& fieldsOf(pagerfile::Family family);
+const Field& fieldNamed(pagerfile::Family family, const std::string& name);
 std::size_t recordLength(pagerfile::Family family);
 
 // Where a store happens.

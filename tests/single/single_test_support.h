@@ -15,13 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <unistd.h>
 
 namespace singletest {
 
@@ -61,7 +58,6 @@ protected:
         selectedPagerTypeIndex = 0;
         clsArgv::setCommandLine("");
         workDir_.emplace();
-        dir = workDir_->path();
     }
     void TearDown() override
     {
@@ -83,7 +79,9 @@ protected:
         return w;
     }
 
-    std::filesystem::path dir;
+    // The test's working folder.
+    const std::filesystem::path& dir() const { return workDir_->path(); }
+
     tk::testing::ManualTime time;
     tk::testing::MessageBoxes boxes;
 

@@ -540,7 +540,7 @@ TEST_P(Views, IncrementModesCarryIntoTheNextWindow)
 TEST_F(SingleTest, FileSavedByOneWindowLoadsInTheOther)
 {
     tk::testing::FileDialogs files;
-    const QString path = QString::fromStdString((dir / "pager.dat").string());
+    const QString path = QString::fromStdString((dir() / "pager.dat").string());
     Q3Record saved{};
     {
         auto q3 = open(Q3Variant::Q3);
@@ -550,7 +550,7 @@ TEST_F(SingleTest, FileSavedByOneWindowLoadsInTheOther)
         files.choose(path);
         q3->btnSave_Click();
         saved = Q3Globals::record;
-        ASSERT_EQ(std::filesystem::file_size(dir / "pager.dat"), 305u);
+        ASSERT_EQ(std::filesystem::file_size(dir() / "pager.dat"), 305u);
     }
     selectedPagerTypeIndex = 4;
     auto q3r = open(Q3Variant::Q3R, false);

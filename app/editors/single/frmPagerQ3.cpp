@@ -12,7 +12,6 @@
 #include <QPalette>
 
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -571,36 +570,22 @@ void frmQ3Editor::simpleCapcodeControl1_AdvancedOK()
 
 void frmQ3Editor::showAllPages()
 {
-    const clsArgv argv;
-    const bool hidden = argv.SwitchUsed("hidden");
-    if (variant_ == Q3Variant::Q3) {
-        if (!hidden) {
-            SSTab1.setTabVisible(tabHidden, false);
-            SSTab1.setTabsPerRow(5);
-        }
-        chkToneOnlyPager.setVisible(hidden);
-        labelNamed(QStringLiteral("Label41")).setVisible(hidden);
-    } else {
-        openedTypeIndex_ = selectedPagerTypeIndex;
-        reducedVariant_ = openedTypeIndex_ == 4;
-        if (!hidden) {
-            SSTab1.setTabVisible(tabHidden, false);
-            SSTab1.setTabsPerRow(4);
-            chkToneOnlyPager.setVisible(true);
-            labelNamed(QStringLiteral("Label41")).setVisible(true);
-            if (reducedVariant_) {
-                SSTab1.setTabVisible(tabMisc, false);
-                SSTab1.setTabVisible(tabCanned, false);
-                SSTab1.setTabVisible(tabHandProgram, false);
-            }
-        }
-        if (reducedVariant_)
-            hideReducedControls();
-        if (!hidden && !reducedVariant_) {
-            chkToneOnlyPager.setVisible(false);
-            labelNamed(QStringLiteral("Label41")).setVisible(false);
+    const bool hidden = clsArgv().SwitchUsed("hidden");
+    reducedVariant_ = variant_ == Q3Variant::Q3R && selectedPagerTypeIndex == 4;
+    if (!hidden) {
+        SSTab1.setTabVisible(tabHidden, false);
+        SSTab1.setTabsPerRow(variant_ == Q3Variant::Q3 ? 5 : 4);
+        if (reducedVariant_) {
+            for (const int tab : {tabMisc, tabCanned, tabHandProgram})
+                SSTab1.setTabVisible(tab, false);
         }
     }
+    // The tone-only box shows with the switch, and always in the reduced variant.
+    const bool toneOnlyShown = hidden || reducedVariant_;
+    chkToneOnlyPager.setVisible(toneOnlyShown);
+    labelNamed(QStringLiteral("Label41")).setVisible(toneOnlyShown);
+    if (reducedVariant_)
+        hideReducedControls();
     SSTab1.setTab(tabGeneral);
     fillCombos();
     recordToControls();
@@ -764,9 +749,7 @@ void frmQ3Editor::frequencyChange()
 {
     // The label shows the frequency's band even when the record's code differed
     // from it, so it is refreshed whether or not the code changes.
-    const uint8_t q = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
-    Q3Globals::record.band = q;
-    lblFreqBand.setCaption(q3BandText(q));
+    Q3Globals::record.band = showFrequencyBand();
 }
 
 void frmQ3Editor::frequencyGotFocus()

@@ -54,7 +54,6 @@ protected:
 private:
     const Q3Variant variant_;
     bool reducedVariant_ = false;
-    int16_t openedTypeIndex_ = -1;
     std::array<int16_t, 4> capcodeEnables{};
     std::array<int32_t, 4> capcodeValues{};
     // Rows whose increment the running increment pass refused: their boxes show the refused
@@ -167,7 +166,8 @@ private:
     void recordToControls();
     std::optional<QString> controlsToRecord(kestrix::Q3Record& r);
     void showList(const QString& name, std::uint8_t code);
-    void showBand(std::uint8_t band);
+    // Shows the band of the frequency box's text, the one a write stores, and gives its code.
+    std::uint8_t showFrequencyBand();
 
     // Dependencies
     void cbBaud_Click();

@@ -43,9 +43,11 @@ void frmQ3Editor::showList(const QString& name, std::uint8_t code)
     showListIndex(list(name), q3ListPosition(q3List(name), code));
 }
 
-void frmQ3Editor::showBand(std::uint8_t band)
+std::uint8_t frmQ3Editor::showFrequencyBand()
 {
+    const std::uint8_t band = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
     lblFreqBand.setCaption(q3BandText(band));
+    return band;
 }
 
 void frmQ3Editor::recordToControls()
@@ -80,7 +82,7 @@ void frmQ3Editor::recordToControls()
     }
     // 4: the band that a write will store, which is the frequency's, even when the
     // record's own code disagrees with it
-    step([&] { showBand(q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit))); });
+    step([&] { showFrequencyBand(); });
     // 5
     flag(chkLEDIndication, r.ledIndication);
     flag(chkStartupMessage, r.startupMessage);
@@ -172,21 +174,16 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
 {
     // Every flag but allTime holds 0 for on.
     auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeFlag(box, byte, Flag::inverted); };
-    auto store = [this, &r](const char* name) {
-        const Q3ListSpec& spec = q3List(QString::fromLatin1(name));
-        storeListIndex(list(QString::fromLatin1(name)), spec.field(r),
+    // The lists, each into the record byte its table entry names.
+    for (const Q3ListSpec& spec : q3Lists())
+        storeListIndex(list(QString::fromLatin1(spec.name)), spec.field(r),
                        [&spec](int position) { return q3ListCode(spec, position); });
-    };
 
     flag(chkUrgentCall, r.urgentCall);
-    store("cbUrgentAddr");
-    store("cbUrgentFunc");
     storeFieldText(txtSerialNo.text(), r.serialNo);
     // Unfilled places of the mask are stored as zeros, never as prompt characters.
     const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
     storeFieldText(frequency, r.frequency);
-    store("cbBaud");
-    store("cbPOCSAGPolarity");
     for (int g = 0; g < 4; ++g) {
         const auto gi = static_cast<std::size_t>(g);
         flag(chkEnCapcode[g], kestrix::q3CapcodeDisabled(r, gi));
@@ -211,25 +208,14 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     flag(chkDailyAlarm, r.dailyAlarm);
     flag(chkMessageFull, r.messageFull);
     flag(chkUserSelectTone, r.userSelectTone);
-    store("cbToneType");
-    store("cbVibrateAlertPattern");
-    store("cbVisibleAlertMode");
-    store("cbAlertTime");
-    store("cbDateFormat");
-    store("cbMessageOrder");
     flag(chkProtectMessages, r.protectMessages);
     flag(chkToneOnlyPager, r.toneOnlyPager);
     flag(chkUserTurnPagerOff, r.userTurnPagerOff);
     flag(chkEnOutOfRange, r.enOutOfRange);
-    store("cbShowOutOfRange");
-    store("cbOutOfRangeDetectTime");
     flag(chkWarnOutOfRange, r.warnOutOfRange);
     flag(chkEnDuplicateCheck, r.enDuplicateCheck);
-    store("cbDuplicateCheckTone");
-    store("cbDuplicateCheckDetectTime");
     flag(chkReminderUnread, r.reminderUnread);
     flag(chkEnReminder, r.enReminder);
-    store("cbReminderDetectTime");
     flag(chkEnUserPgm, r.enUserPgm);
     storeFieldText(txtUserPgmPassword.text(), r.userPgmPassword);
     flag(chkOTAEnSetTime, r.otaEnSetTime);
@@ -237,21 +223,10 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     flag(chkOTAEnAlertModeChange, r.otaEnAlertModeChange);
     flag(chkOTAEnTurnOff, r.otaEnTurnOff);
     flag(chkEnCanned, r.enCanned);
-    store("cbCannedStyle");
-    store("cbCannedPrefix");
     for (int k = 0; k < 20; ++k)
         storeFieldText(txtCanned(k).text(), r.canned[k]);
     for (int k = 0; k < 4; ++k)
         storeFieldText(txtCannedTone(k).text(), r.cannedTone[k]);
-    store("cbLCDPhase");
-    store("cbPLLDevice");
-    store("cbIFFreq");
-    store("cbChargeCycle");
-    store("cbLCDDispMode");
-    store("cbFunctionA");
-    store("cbFunctionB");
-    store("cbFunctionC");
-    store("cbFunctionD");
     const auto ifMulti = captionByte(lblIFMulti.caption());
     if (!ifMulti)
         return QStringLiteral("IFMulti");
@@ -260,7 +235,5 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     if (!bsSetting)
         return QStringLiteral("BS Setting");
     r.bsSetting = *bsSetting;
-    store("cbBSLevel");
-    store("cbQuickCharge");
     return std::nullopt;
 }
