@@ -66,6 +66,16 @@ QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
     return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
 }
 
+QString nameIn(TabbedFamily family, const ControlName& name)
+{
+    return q67(family, name.q6, name.q7);
+}
+
+int indexIn(TabbedFamily family, const ControlName& name)
+{
+    return family == TabbedFamily::Q6 ? -1 : name.q7Index;
+}
+
 void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
 {
     for (const char* item : items)
