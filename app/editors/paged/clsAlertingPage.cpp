@@ -197,8 +197,7 @@ void clsTabbedAlertingPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
     addItems(cbVibrateAlertPattern, {"Pulsate", "Synchronise", "Continuous"});
-    for (const char* mode : visibleAlertModes)
-        cbVisibleAlertMode.addItem(QString::fromLatin1(mode));
+    addItems(cbVisibleAlertMode, visibleAlertModes);
     loadAlertTimeControl();
     addItems(cbUserSelectTone, {"Full User Select", "Semi User Select", "Full System Select"});
     for (int k = 0; k < beepCodeCount; ++k)

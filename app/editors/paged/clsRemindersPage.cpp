@@ -82,10 +82,8 @@ void clsTabbedRemindersPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
     pagehelp::addItems(cbReminderDetectTime, {"Two reminders", "Remind until messages have been read"});
-    if (cbRemindUserEvery) {
-        for (const char* item : remindIntervals)
-            cbRemindUserEvery->addItem(QString::fromLatin1(item));
-    }
+    if (cbRemindUserEvery)
+        pagehelp::addItems(*cbRemindUserEvery, remindIntervals);
 }
 
 void clsTabbedRemindersPage::enableReminder(bool enable)

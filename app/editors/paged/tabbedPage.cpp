@@ -76,10 +76,15 @@ int indexIn(TabbedFamily family, const ControlName& name)
     return family == TabbedFamily::Q6 ? -1 : name.q7Index;
 }
 
-void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+void addItems(tk::ListControl& list, std::span<const char* const> items)
 {
     for (const char* item : items)
         list.addItem(QString::fromLatin1(item));
+}
+
+void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+{
+    addItems(list, std::span<const char* const>(items.begin(), items.size()));
 }
 
 }  // namespace pagehelp

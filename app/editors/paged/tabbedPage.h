@@ -135,6 +135,7 @@ QString nameIn(TabbedFamily family, const ControlName& name);
 int indexIn(TabbedFamily family, const ControlName& name);
 
 // Adds the items to what the list holds.
+void addItems(tk::ListControl& list, std::span<const char* const> items);
 void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
 
 inline int clamp(int value, int low, int high)
