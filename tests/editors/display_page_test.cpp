@@ -24,16 +24,8 @@ const PageRegistration displayRegistry[] = {
 
 class DisplayPage : public TabbedFamilyTest {
 protected:
-    Window open()
-    {
-        Window w = openWindow(GetParam(), displayRegistry);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedDisplayPage& display(const Window& w)
-    {
-        return dynamic_cast<clsTabbedDisplayPage&>(*w.v().page(PageId::Display));
-    }
+    Window open() { return openInFullView(GetParam(), displayRegistry); }
+    static clsTabbedDisplayPage& display(const Window& w) { return w.page<clsTabbedDisplayPage>(PageId::Display); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, DisplayPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),

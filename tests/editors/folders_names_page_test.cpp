@@ -23,20 +23,9 @@ const PageRegistration pages[] = {
 
 class FoldersNamesPages : public TabbedFamilyTest {
 protected:
-    Window openFull()
-    {
-        Window w = openWindow(GetParam(), pages);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedFoldersPage& folders(const Window& w)
-    {
-        return dynamic_cast<clsTabbedFoldersPage&>(*w.v().page(PageId::Folders));
-    }
-    static clsTabbedNamesPage& names(const Window& w)
-    {
-        return dynamic_cast<clsTabbedNamesPage&>(*w.v().page(PageId::Names));
-    }
+    Window openFull() { return openInFullView(GetParam(), pages); }
+    static clsTabbedFoldersPage& folders(const Window& w) { return w.page<clsTabbedFoldersPage>(PageId::Folders); }
+    static clsTabbedNamesPage& names(const Window& w) { return w.page<clsTabbedNamesPage>(PageId::Names); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, FoldersNamesPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),

@@ -24,19 +24,14 @@ const PageRegistration pages[] = {
 
 class OtaHandProgPages : public TabbedFamilyTest {
 protected:
-    Window openFull()
-    {
-        Window w = openWindow(GetParam(), pages);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
+    Window openFull() { return openInFullView(GetParam(), pages); }
     static clsTabbedOverTheAirPage& ota(const Window& w)
     {
-        return dynamic_cast<clsTabbedOverTheAirPage&>(*w.v().page(PageId::OverTheAir));
+        return w.page<clsTabbedOverTheAirPage>(PageId::OverTheAir);
     }
     static clsTabbedHandProgrammingPage& hand(const Window& w)
     {
-        return dynamic_cast<clsTabbedHandProgrammingPage&>(*w.v().page(PageId::HandProgramming));
+        return w.page<clsTabbedHandProgrammingPage>(PageId::HandProgramming);
     }
 };
 
