@@ -58,12 +58,6 @@ Byte at(int offset, int value)
     return at(offset, value, value);
 }
 
-// The value of a report line starts in the fourth print zone (column 43).
-QString reportLine(const char* label, const QString& value)
-{
-    return QString::fromLatin1(label).leftJustified(42, QLatin1Char(' ')) + value;
-}
-
 const QString storedMessagesPrompt = QStringLiteral(
     "Maximum number of stored messages (Display Tab) has been automatically updated to 10 (was 1) \r"
     "Pager will be updated after the next Write sequence");

@@ -20,12 +20,6 @@ class OorDupRemindersPages : public TabbedFamilyTest {};
 INSTANTIATE_TEST_SUITE_P(Families, OorDupRemindersPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
                          familyParamName);
 
-// Every value of these reports starts at column 43.
-QString reportLine(const char* label, const char* value)
-{
-    return QString::fromLatin1(label).leftJustified(42) + QString::fromLatin1(value);
-}
-
 struct Pages {
     clsTabbedOutOfRangePage& oor;
     clsTabbedDuplicatesPage& dup;

@@ -134,6 +134,18 @@ inline QString reportLine(const char* label, int zones, const QString& value)
     return line.text();
 }
 
+// A report line whose value starts in `column` (from 1): the label padded with blanks.
+inline QString reportAt(const char* label, int column, const QString& value)
+{
+    return QString::fromLatin1(label).leftJustified(column - 1) + value;
+}
+
+// A report line whose value starts in column 43, the fourth print zone.
+inline QString reportLine(const char* label, const QString& value)
+{
+    return reportAt(label, 43, value);
+}
+
 inline QStringList listItems(const tk::ListControl& list)
 {
     QStringList items;
