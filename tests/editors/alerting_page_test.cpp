@@ -23,20 +23,9 @@ const PageRegistration alertingPages[] = {
 
 class AlertingPage : public TabbedFamilyTest {
 protected:
-    Window openFullView()
-    {
-        Window w = openWindow(GetParam(), alertingPages);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedAlertingPage& alerting(const Window& w)
-    {
-        return dynamic_cast<clsTabbedAlertingPage&>(*w.v().page(PageId::Alerting));
-    }
-    static clsTabbedMiscPage& misc(const Window& w)
-    {
-        return dynamic_cast<clsTabbedMiscPage&>(*w.v().page(PageId::Misc));
-    }
+    Window openFullView() { return openInFullView(GetParam(), alertingPages); }
+    static clsTabbedAlertingPage& alerting(const Window& w) { return w.page<clsTabbedAlertingPage>(PageId::Alerting); }
+    static clsTabbedMiscPage& misc(const Window& w) { return w.page<clsTabbedMiscPage>(PageId::Misc); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, AlertingPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),

@@ -24,16 +24,8 @@ const PageRegistration displayRegistry[] = {
 
 class DisplayPage : public TabbedFamilyTest {
 protected:
-    Window open()
-    {
-        Window w = openWindow(GetParam(), displayRegistry);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedDisplayPage& display(const Window& w)
-    {
-        return dynamic_cast<clsTabbedDisplayPage&>(*w.v().page(PageId::Display));
-    }
+    Window open() { return openInFullView(GetParam(), displayRegistry); }
+    static clsTabbedDisplayPage& display(const Window& w) { return w.page<clsTabbedDisplayPage>(PageId::Display); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, DisplayPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
@@ -64,12 +56,6 @@ Byte at(int offset, int q6Value, int q7Value)
 Byte at(int offset, int value)
 {
     return at(offset, value, value);
-}
-
-// The value of a report line starts in the fourth print zone (column 43).
-QString reportLine(const char* label, const QString& value)
-{
-    return QString::fromLatin1(label).leftJustified(42, QLatin1Char(' ')) + value;
 }
 
 const QString storedMessagesPrompt = QStringLiteral(

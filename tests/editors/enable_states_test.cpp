@@ -94,13 +94,7 @@ TEST_P(EnableStates, DependantsFollowTheirBoxFromTheFirstRecordShown)
             f.set(w.record(), ticked);
             w.v().showRecord();  // the simple view: the capcode control takes the rows' enables
             enterAdvancedPassword(w.v());
-            QWidget* root = w.v().SSTab1.widget();
-            auto enabled = [&](const char* name) {
-                auto* c = tk::find<tk::Control>(root, QString::fromLatin1(name));
-                if (c == nullptr)
-                    throw tk::ProgrammingError(std::string("no control named ") + name);
-                return c->enabled();
-            };
+            auto enabled = [&](const char* name) { return controlNamed(w, name).enabled(); };
             for (const char* d : f.dependants)
                 EXPECT_EQ(enabled(d), ticked ? f.enabledWhenTicked : f.enabledWhenUnticked) << d;
 
@@ -129,11 +123,11 @@ TEST_P(EnableStates, AFeatureShownOffKeepsItsDependantsValues)
         r.enUserPgm = 1;
     });
     enterAdvancedPassword(w.v());
-    auto& outOfRange = dynamic_cast<clsTabbedOutOfRangePage&>(*w.v().page(PageId::OutOfRange));
+    auto& outOfRange = w.page<clsTabbedOutOfRangePage>(PageId::OutOfRange);
     EXPECT_EQ(outOfRange.chkWarnOutOfRange.value(), 1);
     EXPECT_FALSE(outOfRange.chkWarnOutOfRange.enabled());
     EXPECT_EQ(outOfRange.chkOutOfRangeVibrate.value(), 1);
-    auto& hand = dynamic_cast<clsTabbedHandProgrammingPage&>(*w.v().page(PageId::HandProgramming));
+    auto& hand = w.page<clsTabbedHandProgrammingPage>(PageId::HandProgramming);
     EXPECT_EQ(hand.chkEnUserPgm.value(), 1);
     w.v().collectRecord();
     w.record().visit([](auto& r) {

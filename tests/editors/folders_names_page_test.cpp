@@ -23,29 +23,13 @@ const PageRegistration pages[] = {
 
 class FoldersNamesPages : public TabbedFamilyTest {
 protected:
-    Window openFull()
-    {
-        Window w = openWindow(GetParam(), pages);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedFoldersPage& folders(const Window& w)
-    {
-        return dynamic_cast<clsTabbedFoldersPage&>(*w.v().page(PageId::Folders));
-    }
-    static clsTabbedNamesPage& names(const Window& w)
-    {
-        return dynamic_cast<clsTabbedNamesPage&>(*w.v().page(PageId::Names));
-    }
+    Window openFull() { return openInFullView(GetParam(), pages); }
+    static clsTabbedFoldersPage& folders(const Window& w) { return w.page<clsTabbedFoldersPage>(PageId::Folders); }
+    static clsTabbedNamesPage& names(const Window& w) { return w.page<clsTabbedNamesPage>(PageId::Names); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, FoldersNamesPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
                          familyParamName);
-
-QString at(const char* label, int column, const QString& value)
-{
-    return QString::fromLatin1(label).leftJustified(column - 1) + value;
-}
 
 kestrix::FolderEntry& folderOf(TabbedRecord r, int i)
 {
@@ -95,10 +79,10 @@ TEST_P(FoldersNamesPages, FolderRecordControlsSavedBytesAndReport)
 
         w.frame->btnPrint_Click();
         const QStringList lines = printer.lastLines();
-        const QStringList block{at("Folder", 15, QStringLiteral(" %1 ").arg(c.folder + 1)),
-                                at("Enabled", 15, QString::fromLatin1(c.reportEnabled)),
-                                at("Folder Name", 15, QString::fromLatin1(c.reportName)),
-                                at("Alert", 15, QString::fromLatin1(c.reportAlert)), QString()};
+        const QStringList block{reportAt("Folder", 15, QStringLiteral(" %1 ").arg(c.folder + 1)),
+                                reportAt("Enabled", 15, QString::fromLatin1(c.reportEnabled)),
+                                reportAt("Folder Name", 15, QString::fromLatin1(c.reportName)),
+                                reportAt("Alert", 15, QString::fromLatin1(c.reportAlert)), QString()};
         const auto first = lines.indexOf(block.first());
         ASSERT_GE(first, 0) << lines.join('\n').toStdString();
         EXPECT_EQ(lines.mid(first, block.size()), block);
@@ -135,14 +119,14 @@ TEST_P(FoldersNamesPages, EveryFolderHasItsRowAndReportBlock)
     }
     w.frame->btnPrint_Click();
     const QStringList lines = printer.lastLines();
-    const auto first = lines.indexOf(at("Folder", 15, QStringLiteral(" 1 ")));
+    const auto first = lines.indexOf(reportAt("Folder", 15, QStringLiteral(" 1 ")));
     ASSERT_GE(first, 0);
     for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(lines.value(first + 5 * i), at("Folder", 15, QStringLiteral(" %1 ").arg(i + 1)));
+        EXPECT_EQ(lines.value(first + 5 * i), reportAt("Folder", 15, QStringLiteral(" %1 ").arg(i + 1)));
     // Names follow the folders (the Tones page is not registered here).
     EXPECT_EQ(lines.value(first + 60), QString());
-    EXPECT_EQ(lines.value(first + 61), at("Display text for Capcodes and beep codes", 43,
-                                          getYesNoText(w.record().visit([](auto& x) { return x.enableTextDisplay; }))));
+    const QString textDisplay = getYesNoText(w.record().visit([](auto& x) { return x.enableTextDisplay; }));
+    EXPECT_EQ(lines.value(first + 61), reportLine("Display text for Capcodes and beep codes", textDisplay));
 }
 
 TEST_P(FoldersNamesPages, NamesRecordControlsSavedBytesAndReport)
@@ -175,10 +159,11 @@ TEST_P(FoldersNamesPages, NamesRecordControlsSavedBytesAndReport)
 
         w.frame->btnPrint_Click();
         const QStringList lines = printer.lastLines();
-        QStringList report{QString(), at("Display text for Capcodes and beep codes", 43, display ? "Yes" : "No")};
+        QStringList report{QString(), reportLine("Display text for Capcodes and beep codes", display ? "Yes" : "No")};
         for (int i = 0; i < 4; ++i) {
-            report << QStringLiteral("Capcode  %1 ").arg(i + 1) << at("Name", 43, QString::fromLatin1(capPrinted[i]))
-                   << at("Beep code name", 43, QString::fromLatin1(beepNames[i]));
+            report << QStringLiteral("Capcode  %1 ").arg(i + 1)
+                   << reportLine("Name", QString::fromLatin1(capPrinted[i]))
+                   << reportLine("Beep code name", QString::fromLatin1(beepNames[i]));
         }
         const auto first = lines.indexOf(report[1]) - 1;
         ASSERT_GE(first, 0) << lines.join('\n').toStdString();
@@ -211,11 +196,11 @@ TEST_P(FoldersNamesPages, ReportFromTheSimpleView)
     w.record().visit([](auto& x) { std::memcpy(x.beepCodeEntries[1].name, "Bravo ", 6); });
     w.frame->btnPrint_Click();
     const QStringList lines = printer.lastLines();
-    const auto folder5 = lines.indexOf(at("Folder", 15, QStringLiteral(" 5 ")));
+    const auto folder5 = lines.indexOf(reportAt("Folder", 15, QStringLiteral(" 5 ")));
     ASSERT_GE(folder5, 0) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.value(folder5 + 2), at("Folder Name", 15, QStringLiteral("Mail")));
-    EXPECT_EQ(lines.value(folder5 + 3), at("Alert", 15, QStringLiteral("Short")));
-    EXPECT_TRUE(lines.contains(at("Beep code name", 43, QStringLiteral("Bravo "))));
+    EXPECT_EQ(lines.value(folder5 + 2), reportAt("Folder Name", 15, QStringLiteral("Mail")));
+    EXPECT_EQ(lines.value(folder5 + 3), reportAt("Alert", 15, QStringLiteral("Short")));
+    EXPECT_TRUE(lines.contains(reportLine("Beep code name", QStringLiteral("Bravo "))));
     EXPECT_FALSE(w.v().fullView());
 }
 

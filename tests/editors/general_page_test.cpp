@@ -128,11 +128,7 @@ TEST_P(GeneralPage, RecordControlsSavedBytesAndReport)
 
     checkPageCases<clsTabbedGeneralPage>(
         cases,
-        [&] {
-            Window w = openWindow(GetParam());
-            enterAdvancedPassword(w.v());
-            return w;
-        },
+        [&] { return openInFullView(GetParam()); },
         [](const Window& w) -> clsTabbedGeneralPage& { return w.general(); });
 }
 
@@ -140,9 +136,7 @@ TEST_P(GeneralPage, ReportComesFromTheRecordNotTheControls)
 {
     tk::testing::CapturedPrinter printer;
     // The General page alone, so that the report holds its lines only.
-    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
-    Window w = openWindow(GetParam(), generalOnly);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam(), generalOnlyPages);
     w.general().cbBaud.setListIndex(0);
     w.general().txtCapcode[0].setText(QStringLiteral("777"));
     w.frame->btnPrint_Click();
@@ -156,8 +150,7 @@ TEST_P(GeneralPage, ReportComesFromTheRecordNotTheControls)
 TEST_P(GeneralPage, CapcodeBoxChecks)
 {
     tk::testing::MessageBoxes boxes;
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     auto& g = w.general();
     const QString rangeMessage = QStringLiteral("CapCode value must be between 8 and 2097151");
     const struct {
@@ -191,8 +184,7 @@ TEST_P(GeneralPage, CapcodeBoxChecks)
 TEST_P(GeneralPage, FrequencyBoxChecks)
 {
     tk::testing::MessageBoxes boxes;
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     auto& g = w.general();
     const struct {
         const char* text;
@@ -257,8 +249,7 @@ TEST_P(GeneralPage, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequency)
 TEST_P(GeneralPage, TypingAndLeavingTheBoxes)
 {
     tk::testing::MessageBoxes boxes;
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     ASSERT_TRUE(tk::testing::showAndActivate(*w.frame));
     auto& g = w.general();
 

@@ -16,22 +16,10 @@ const PageRegistration hiddenRegistry[] = {
     {PageId::Hidden, &createPage<clsTabbedHiddenPage>},
 };
 
-const PageRegistration generalOnly[] = {
-    {PageId::General, &createPage<clsTabbedGeneralPage>},
-};
-
 class HiddenPage : public TabbedFamilyTest {
 protected:
-    Window open()
-    {
-        Window w = openWindow(GetParam(), hiddenRegistry);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedHiddenPage& hidden(const Window& w)
-    {
-        return dynamic_cast<clsTabbedHiddenPage&>(*w.v().page(PageId::Hidden));
-    }
+    Window open() { return openInFullView(GetParam(), hiddenRegistry); }
+    static clsTabbedHiddenPage& hidden(const Window& w) { return w.page<clsTabbedHiddenPage>(PageId::Hidden); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, HiddenPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
@@ -181,8 +169,7 @@ TEST_P(HiddenPage, PrintsNothingAndKeepsItsTexts)
     }
     {
         tk::testing::CapturedPrinter printer;
-        Window w = openWindow(GetParam(), generalOnly);
-        enterAdvancedPassword(w.v());
+        Window w = openInFullView(GetParam(), generalOnlyPages);
         w.frame->btnPrint_Click();
         without = printer.lastLines();
     }

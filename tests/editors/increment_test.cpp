@@ -46,8 +46,7 @@ TEST_F(Increments, ManualIncrementTable)
                      std::to_string(c.start));
         tk::testing::MessageBoxes boxes;
         capcodeIncrementModes.fill(0);
-        Window w = openWindow(c.family);
-        enterAdvancedPassword(w.v());
+        Window w = openInFullView(c.family);
         auto& g = w.general();
         w.record().capcode(0).capcode = c.start;
         w.record().capcode(0).enabled = c.enabled ? 1 : 0;
@@ -66,8 +65,7 @@ TEST_F(Increments, ManualIncrementTable)
 
 TEST_F(Increments, EveryEnabledRowMovesOncePerPress)
 {
-    Window w = openWindow(TabbedFamily::Q6);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(TabbedFamily::Q6);
     auto& g = w.general();
     for (int row : {0, 1}) {
         w.record().capcode(row).capcode = 1000;
@@ -91,8 +89,7 @@ TEST_F(Increments, EveryEnabledRowMovesOncePerPress)
 TEST_F(Increments, OutOfRangeRestoresOnlyTheCapcodeBox)
 {
     tk::testing::MessageBoxes boxes;
-    Window w = openWindow(TabbedFamily::Q6);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(TabbedFamily::Q6);
     auto& g = w.general();
     w.record().capcode(3).capcode = 500;
     w.record().capcode(3).enabled = 1;

@@ -26,20 +26,9 @@ const PageRegistration miscPages[] = {
 class MiscPage : public TabbedFamilyTest {
 protected:
     Window open() { return openWindow(GetParam(), miscPages); }
-    Window openFullView()
-    {
-        Window w = open();
-        enterAdvancedPassword(w.v());
-        return w;
-    }
-    static clsTabbedMiscPage& misc(const Window& w)
-    {
-        return dynamic_cast<clsTabbedMiscPage&>(*w.v().page(PageId::Misc));
-    }
-    static clsTabbedDisplayPage& display(const Window& w)
-    {
-        return dynamic_cast<clsTabbedDisplayPage&>(*w.v().page(PageId::Display));
-    }
+    Window openFullView() { return openInFullView(GetParam(), miscPages); }
+    static clsTabbedMiscPage& misc(const Window& w) { return w.page<clsTabbedMiscPage>(PageId::Misc); }
+    static clsTabbedDisplayPage& display(const Window& w) { return w.page<clsTabbedDisplayPage>(PageId::Display); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, MiscPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
@@ -328,7 +317,7 @@ TEST_P(MiscPage, BacklightOptionOfAnEntryIsItsIndex)
     for (int16_t i = 0; i < 3; ++i)
         EXPECT_EQ(page.getBacklightOptionValue(i), i);
     // The window asks the page when the user picks another option.
-    auto& alertTime = dynamic_cast<clsTabbedAlertingPage&>(*w.v().page(PageId::Alerting)).cbAlertTime;
+    auto& alertTime = w.page<clsTabbedAlertingPage>(PageId::Alerting).cbAlertTime;
     page.cbBacklightControl.setListIndex(1);
     EXPECT_EQ(alertTime.list(0), "4 seconds");
     page.cbBacklightControl.setListIndex(2);

@@ -20,21 +20,6 @@ class OorDupRemindersPages : public TabbedFamilyTest {};
 INSTANTIATE_TEST_SUITE_P(Families, OorDupRemindersPages, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
                          familyParamName);
 
-// Every value of these reports starts at column 43.
-QString reportLine(const char* label, const char* value)
-{
-    return QString::fromLatin1(label).leftJustified(42) + QString::fromLatin1(value);
-}
-
-template <class Page>
-Page& pageOf(Window& w, PageId id)
-{
-    auto* page = dynamic_cast<Page*>(w.v().page(id));
-    if (page == nullptr)
-        throw std::runtime_error("page missing");
-    return *page;
-}
-
 struct Pages {
     clsTabbedOutOfRangePage& oor;
     clsTabbedDuplicatesPage& dup;
@@ -43,9 +28,8 @@ struct Pages {
 
 Pages pagesOf(Window& w)
 {
-    return {pageOf<clsTabbedOutOfRangePage>(w, PageId::OutOfRange),
-            pageOf<clsTabbedDuplicatesPage>(w, PageId::Duplicates),
-            pageOf<clsTabbedRemindersPage>(w, PageId::Reminders)};
+    return {w.page<clsTabbedOutOfRangePage>(PageId::OutOfRange), w.page<clsTabbedDuplicatesPage>(PageId::Duplicates),
+            w.page<clsTabbedRemindersPage>(PageId::Reminders)};
 }
 
 // A record field of both families, or the Q7 reminder interval.
@@ -161,8 +145,7 @@ TEST_P(OorDupRemindersPages, RecordControlsSavedBytesAndReport)
             continue;
         SCOPED_TRACE(c.what);
         tk::testing::CapturedPrinter printer;
-        Window w = openWindow(GetParam());
-        enterAdvancedPassword(w.v());
+        Window w = openInFullView(GetParam());
         Pages pages = pagesOf(w);
         c.field(w.record()) = c.code;
         w.v().showRecord();
@@ -235,8 +218,7 @@ TEST_P(OorDupRemindersPages, ReportSectionFromTheRecord)
 // earlier record left; the fields after it are still shown.
 TEST_P(OorDupRemindersPages, FlagBytesBeyondOneAreShownGreyedOrKept)
 {
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     Pages p = pagesOf(w);
     p.oor.chkOutOfRangeVibrate.setValue(1);
     p.rem.chkReminderUnread.setValue(0);
@@ -360,8 +342,7 @@ TEST_P(OorDupRemindersPages, ListsAndCaptions)
 {
     setLanguage(languageGerman);
     const bool q6 = GetParam() == TabbedFamily::Q6;
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     Pages p = pagesOf(w);
     auto entries = [](const tk::ListControl& list) {
         QStringList items;

@@ -24,19 +24,14 @@ const PageRegistration pages[] = {
 
 class OtaHandProgPages : public TabbedFamilyTest {
 protected:
-    Window openFull()
-    {
-        Window w = openWindow(GetParam(), pages);
-        enterAdvancedPassword(w.v());
-        return w;
-    }
+    Window openFull() { return openInFullView(GetParam(), pages); }
     static clsTabbedOverTheAirPage& ota(const Window& w)
     {
-        return dynamic_cast<clsTabbedOverTheAirPage&>(*w.v().page(PageId::OverTheAir));
+        return w.page<clsTabbedOverTheAirPage>(PageId::OverTheAir);
     }
     static clsTabbedHandProgrammingPage& hand(const Window& w)
     {
-        return dynamic_cast<clsTabbedHandProgrammingPage&>(*w.v().page(PageId::HandProgramming));
+        return w.page<clsTabbedHandProgrammingPage>(PageId::HandProgramming);
     }
 };
 
@@ -47,12 +42,6 @@ template <std::size_t N>
 void putField(char (&field)[N], const char (&bytes)[N + 1])
 {
     std::memcpy(field, bytes, N);
-}
-
-// A report line whose value starts in column 43 (the fourth print zone).
-QString at43(const char* label, const QString& value)
-{
-    return QString::fromLatin1(label).leftJustified(42) + value;
 }
 
 struct Flags {
@@ -95,20 +84,20 @@ TEST_P(OtaHandProgPages, OverTheAirRecordControlsSavedBytesAndReport)
     } cases[] = {
         {"every other permission, custom commands allowed", {1, 0, 1, 0, 1, 0, 1}, "OFF   ", "DELALL", "OFF   ",
          "DELALL", "OFF   ", "DELALL",
-         {at43("Allow setting of time", "Yes"), at43("Allow pager to be turned off", "No"),
-          at43("Allow all messages to be deleted", "Yes"), at43("Allow alert mode to be changed", "No"),
-          at43("Allow Capcode to be changed", "Yes"),
+         {reportLine("Allow setting of time", "Yes"), reportLine("Allow pager to be turned off", "No"),
+          reportLine("Allow all messages to be deleted", "Yes"), reportLine("Allow alert mode to be changed", "No"),
+          reportLine("Allow Capcode to be changed", "Yes"),
           QString::fromLatin1("Can Capcodes/Beepcodes be enabled or disabled").leftJustified(56) + "No",
-          at43("Allow custom OTA commands", "Yes"), at43("Command to turn pager off", "OFF   "),
-          at43("Comand to delete all messages", "DELALL"), QString()}},
+          reportLine("Allow custom OTA commands", "Yes"), reportLine("Command to turn pager off", "OFF   "),
+          reportLine("Comand to delete all messages", "DELALL"), QString()}},
         {"the other permissions, no custom commands", {0, 1, 0, 1, 0, 1, 0}, "123456", "7\0\0\0\0\0", "123456", "7",
          "123456", "7     ",
-         {at43("Allow setting of time", "No"), at43("Allow pager to be turned off", "Yes"),
-          at43("Allow all messages to be deleted", "No"), at43("Allow alert mode to be changed", "Yes"),
-          at43("Allow Capcode to be changed", "No"),
+         {reportLine("Allow setting of time", "No"), reportLine("Allow pager to be turned off", "Yes"),
+          reportLine("Allow all messages to be deleted", "No"), reportLine("Allow alert mode to be changed", "Yes"),
+          reportLine("Allow Capcode to be changed", "No"),
           QString::fromLatin1("Can Capcodes/Beepcodes be enabled or disabled").leftJustified(56) + "Yes",
-          at43("Allow custom OTA commands", "No"), at43("Command to turn pager off", "123456"),
-          at43("Comand to delete all messages", "7     "), QString()}},
+          reportLine("Allow custom OTA commands", "No"), reportLine("Command to turn pager off", "123456"),
+          reportLine("Comand to delete all messages", "7     "), QString()}},
     };
 
     for (const auto& c : cases) {
@@ -193,9 +182,9 @@ TEST_P(OtaHandProgPages, HandProgrammingRecordControlsSavedBytesAndReport)
 
         w.frame->btnPrint_Click();
         const QStringList lines = printer.lastLines();
-        const QStringList report{at43("Enable hand programming", c.reportEnable),
-                                 at43("Require password", c.reportRequire),
-                                 at43("Password", c.reportPassword), QString()};
+        const QStringList report{reportLine("Enable hand programming", c.reportEnable),
+                                 reportLine("Require password", c.reportRequire),
+                                 reportLine("Password", c.reportPassword), QString()};
         const auto first = lines.indexOf(report.first());
         ASSERT_GE(first, 0) << lines.join('\n').toStdString();
         EXPECT_EQ(lines.mid(first, report.size()), report);
@@ -226,10 +215,10 @@ TEST_P(OtaHandProgPages, ReportFromTheSimpleView)
     });
     w.frame->btnPrint_Click();
     const QStringList lines = printer.lastLines();
-    EXPECT_TRUE(lines.contains(at43("Enable hand programming", "Yes"))) << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(at43("Password", "2468")));
-    EXPECT_TRUE(lines.contains(at43("Allow custom OTA commands", "Yes")));
-    EXPECT_TRUE(lines.contains(at43("Command to turn pager off", "PGOFF ")));
+    EXPECT_TRUE(lines.contains(reportLine("Enable hand programming", "Yes"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(reportLine("Password", "2468")));
+    EXPECT_TRUE(lines.contains(reportLine("Allow custom OTA commands", "Yes")));
+    EXPECT_TRUE(lines.contains(reportLine("Command to turn pager off", "PGOFF ")));
     EXPECT_FALSE(w.v().fullView());
 }
 

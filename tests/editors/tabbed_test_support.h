@@ -32,7 +32,16 @@ struct Window {
     frmPagerTabbed& v() const { return *view; }
     clsTabbedGeneralPage& general() const { return view->generalPage(); }
     TabbedRecord record() const { return view->record(); }
+    // The page of a tab as its class; a window without it fails the test loudly.
+    template <class Page>
+    Page& page(PageId id) const
+    {
+        return view->requiredPage<Page>(id);
+    }
 };
+
+// The General page alone: the other tabs stay empty.
+inline const PageRegistration generalOnlyPages[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
 
 inline Window openWindow(TabbedFamily family,
                          std::span<const PageRegistration> registry = tabbedPageRegistry())
@@ -57,6 +66,25 @@ inline void enterAdvancedPassword(frmPagerTabbed& view)
     auto& control = view.simpleCapcodeControl1;
     control.txtAdvancedPassword.setText(simpleCapcodeControl::advancedPasswordSetting());
     control.btnAdvancedOK.click();
+}
+
+// A window switched to the full view.
+inline Window openInFullView(TabbedFamily family,
+                             std::span<const PageRegistration> registry = tabbedPageRegistry())
+{
+    Window w = openWindow(family, registry);
+    enterAdvancedPassword(w.v());
+    return w;
+}
+
+// A control of the tabs by its name ("txtCapcode(2)" for an array element); a name the
+// window does not have fails loudly.
+inline tk::Control& controlNamed(const Window& w, const char* name)
+{
+    auto* c = tk::find<tk::Control>(w.v().SSTab1.widget(), QString::fromLatin1(name));
+    if (c == nullptr)
+        throw tk::ProgrammingError(std::string("no control named ") + name);
+    return *c;
 }
 
 inline const char* familyName(TabbedFamily f)
@@ -104,6 +132,18 @@ inline QString reportLine(const char* label, int zones, const QString& value)
         line << tk::zone;
     line << value;
     return line.text();
+}
+
+// A report line whose value starts in `column` (from 1): the label padded with blanks.
+inline QString reportAt(const char* label, int column, const QString& value)
+{
+    return QString::fromLatin1(label).leftJustified(column - 1) + value;
+}
+
+// A report line whose value starts in column 43, the fourth print zone.
+inline QString reportLine(const char* label, const QString& value)
+{
+    return reportAt(label, 43, value);
 }
 
 inline QStringList listItems(const tk::ListControl& list)

@@ -173,8 +173,7 @@ TEST_P(TabbedWindow, HiddenTabOnlyWithTheSlashSwitch)
 {
     for (const auto& [commandLine, shown] : {std::pair{"/hidden", true}, {"/HIDDEN=1", true}, {"-hidden", false}}) {
         clsArgv::setCommandLine(commandLine);
-        Window w = openWindow(GetParam());
-        enterAdvancedPassword(w.v());
+        Window w = openInFullView(GetParam());
         EXPECT_EQ(w.v().SSTab1.tabVisible(10), shown) << commandLine;
         EXPECT_EQ(w.v().SSTab1.tabsPerRow(), shown ? 7 : 6) << commandLine;
     }
@@ -221,8 +220,7 @@ TEST_P(TabbedWindow, SimpleViewStoresEnablesStartupTextAndCapcodesOnly)
 // as it was, although the pages before it have saved.
 TEST_P(TabbedWindow, APageThatFailsLeavesTheRecordAsItWas)
 {
-    Window w = openWindow(GetParam(), failingPages);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam(), failingPages);
     w.general().txtCapcode[0].setText(QStringLiteral("4711"));
     w.general().txtSerialNo.setText(QStringLiteral("987"));
     const std::vector<std::byte> before(recordBytesOf(w));
@@ -316,9 +314,7 @@ TEST_P(TabbedWindow, AFailingDumpEndsOnlyItsOwnLines)
 TEST_P(TabbedWindow, TabsWithoutAPageStayEmptyAndTheReportHasTheGeneralLines)
 {
     tk::testing::CapturedPrinter printer;
-    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
-    Window w = openWindow(GetParam(), generalOnly);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam(), generalOnlyPages);
     for (PageId id : pageOrder)
         EXPECT_EQ(w.v().existingPage(id) != nullptr, id == PageId::General) << pageName(id);
     EXPECT_TRUE(w.v().SSTab1.page(3)->findChildren<QWidget*>().isEmpty());
@@ -339,14 +335,8 @@ TEST_P(TabbedWindow, DependencyTable)
     Window w = openWindow(GetParam());
     frmPagerTabbed& v = w.v();
     enterAdvancedPassword(v);
-    QWidget* root = v.SSTab1.widget();
     // A name the window does not have fails the row loudly.
-    auto control = [&](const char* name) -> tk::Control& {
-        auto* c = tk::find<tk::Control>(root, QString::fromLatin1(name));
-        if (c == nullptr)
-            throw tk::ProgrammingError(std::string("no control named ") + name);
-        return *c;
-    };
+    auto control = [&](const char* name) -> tk::Control& { return controlNamed(w, name); };
     auto box = [&](const char* name) -> tk::CheckBox& { return dynamic_cast<tk::CheckBox&>(control(name)); };
     auto list = [&](const char* name) -> tk::ComboBox& { return dynamic_cast<tk::ComboBox&>(control(name)); };
 
@@ -483,9 +473,7 @@ TEST_P(TabbedWindow, DependencyTable)
 // A handler whose page the window does not have is a programming error, not a quiet no-op.
 TEST_P(TabbedWindow, AHandlerWithoutItsPageFailsLoudly)
 {
-    const PageRegistration generalOnly[] = {{PageId::General, &createPage<clsTabbedGeneralPage>}};
-    Window w = openWindow(GetParam(), generalOnly);
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam(), generalOnlyPages);
     using Handler = void (frmPagerTabbed::*)();
     const std::pair<Handler, const char*> handlers[] = {
         {&frmPagerTabbed::chkEnOutOfRange_Click, "OutOfRange"},
@@ -512,8 +500,7 @@ TEST_P(TabbedWindow, AHandlerWithoutItsPageFailsLoudly)
 TEST_P(TabbedWindow, CaptionsFollowTheLanguageInTheQ6WindowOnly)
 {
     setLanguage(languageSpanish);
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     const bool q6 = GetParam() == TabbedFamily::Q6;
     EXPECT_EQ(w.frame->btnPrint.caption(), q6 ? QString("Imprimir") : QString("&Print"));
     EXPECT_EQ(w.frame->btnRead.caption(), q6 ? getLanguageText(135) : QString("&Read"));

@@ -5,7 +5,6 @@
 
 #include "clsTonesPage.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -17,12 +16,9 @@ class TonesPage : public TabbedFamilyTest {};
 INSTANTIATE_TEST_SUITE_P(Families, TonesPage, ::testing::Values(TabbedFamily::Q6, TabbedFamily::Q7),
                          familyParamName);
 
-clsTabbedTonesPage& tonesOf(Window& w)
+clsTabbedTonesPage& tonesOf(const Window& w)
 {
-    auto* page = dynamic_cast<clsTabbedTonesPage*>(w.v().page(PageId::Tones));
-    if (page == nullptr)
-        throw std::runtime_error("Tones page missing");
-    return *page;
+    return w.page<clsTabbedTonesPage>(PageId::Tones);
 }
 
 QString listShows(const tk::ComboBox& list)
@@ -64,8 +60,7 @@ TEST_P(TonesPage, CodesListsSavedBytesAndReport)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "capcode " << c.column + 1 << " tone " << char('A' + c.function));
         tk::testing::CapturedPrinter printer;
-        Window w = openWindow(GetParam());
-        enterAdvancedPassword(w.v());
+        Window w = openInFullView(GetParam());
         clsTabbedTonesPage& tones = tonesOf(w);
         kestrix::CapcodeEntry& entry = w.record().capcode(c.column);
         entry.tonePriority[c.function] = c.priority;
@@ -95,8 +90,7 @@ TEST_P(TonesPage, CodesListsSavedBytesAndReport)
 // Every cell holds its own codes; the whole grid goes out and comes back unchanged.
 TEST_P(TonesPage, WholeGridRoundTrip)
 {
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     clsTabbedTonesPage& tones = tonesOf(w);
     auto priorityOf = [](int i, int f) { return uint8_t((i + 2 * f) % 6); };
     auto decodingOf = [](int i, int f) { return uint8_t((i + f + 1) % 4); };
@@ -171,8 +165,7 @@ TEST_P(TonesPage, ReportHasNineLinesPerCapcode)
 // A disabled capcode's column is disabled; its codes are kept and saved all the same.
 TEST_P(TonesPage, ColumnFollowsTheCapcodeEnableBox)
 {
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     w.record().capcode(3).enabled = 0;
     w.record().capcode(2).enabled = 1;
     w.record().capcode(2).tonePriority[1] = 3;
@@ -215,8 +208,7 @@ TEST_P(TonesPage, ListsAndCaptions)
 {
     setLanguage(languageSpanish);
     const bool q6 = GetParam() == TabbedFamily::Q6;
-    Window w = openWindow(GetParam());
-    enterAdvancedPassword(w.v());
+    Window w = openInFullView(GetParam());
     clsTabbedTonesPage& tones = tonesOf(w);
     for (int i = 0; i < 6; ++i) {
         for (int f = 0; f < 4; ++f) {

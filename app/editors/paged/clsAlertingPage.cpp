@@ -11,23 +11,9 @@
 
 namespace {
 
-// A control's name in the window of the family: Q6 names are descriptive, Q7 names
-// numbered, some of them elements of a control array.
-struct ControlName {
-    const char* q6;
-    const char* q7;
-    int q7Index = -1;
-};
-
-QString nameIn(TabbedFamily family, const ControlName& n)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? n.q6 : n.q7);
-}
-
-int indexIn(TabbedFamily family, const ControlName& n)
-{
-    return family == TabbedFamily::Q6 ? -1 : n.q7Index;
-}
+using pagehelp::ControlName;
+using pagehelp::indexIn;
+using pagehelp::nameIn;
 
 constexpr ControlName frameOptionsName{"frameAlertingOptions", "Frame4"};
 constexpr ControlName frameBeepCodeName{"frameAlertingBeepCode", "Frame12", 0};
@@ -211,8 +197,7 @@ void clsTabbedAlertingPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
     addItems(cbVibrateAlertPattern, {"Pulsate", "Synchronise", "Continuous"});
-    for (const char* mode : visibleAlertModes)
-        cbVisibleAlertMode.addItem(QString::fromLatin1(mode));
+    addItems(cbVisibleAlertMode, visibleAlertModes);
     loadAlertTimeControl();
     addItems(cbUserSelectTone, {"Full User Select", "Semi User Select", "Full System Select"});
     for (int k = 0; k < beepCodeCount; ++k)

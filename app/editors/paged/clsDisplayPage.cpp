@@ -7,18 +7,10 @@
 #include "ReportTexts.h"
 #include "TextBytes.h"
 
-#include <cstdint>
-
 namespace {
 
-using pagehelp::q67;
-
 using pagehelp::addItems;
-
-int16_t flag(uint8_t value)
-{
-    return static_cast<int16_t>(value);
-}
+using pagehelp::q67;
 
 }  // namespace
 
@@ -262,14 +254,14 @@ void clsTabbedDisplayPage::dump()
     const auto z = tk::zone;
     record_.visit([&](auto& r) {
         printer.print("Startup text", z, z, z, reportFieldText(r.startupText));
-        printer.print("Enable message preview mode", z, z, getYesNoText(flag(r.msgPreviewMode)));
-        printer.print("Remove all references to time on pager", z, getInvertedYesNoText(flag(r.allTime)));
-        printer.print("Disable the message status ", z, z, getYesNoText(flag(invertFlag(r.disableMessageStatus))));
-        printer.print("Time stamp messages", z, z, getYesNoText(flag(r.timeStamp)));
-        printer.print("Report alert when max messages reached", z, getYesNoText(flag(r.reportMaxMsgs)));
-        printer.print("Enable Low Battery Alarm", z, z, getYesNoText(flag(r.lowBatteryAlarmEnable)));
+        printer.print("Enable message preview mode", z, z, getYesNoText(r.msgPreviewMode));
+        printer.print("Remove all references to time on pager", z, getInvertedYesNoText(r.allTime));
+        printer.print("Disable the message status ", z, z, getYesNoText(invertFlag(r.disableMessageStatus)));
+        printer.print("Time stamp messages", z, z, getYesNoText(r.timeStamp));
+        printer.print("Report alert when max messages reached", z, getYesNoText(r.reportMaxMsgs));
+        printer.print("Enable Low Battery Alarm", z, z, getYesNoText(r.lowBatteryAlarmEnable));
         printer.print("Low Battery alarm timeout", z, z, r.lowBatteryAlarmTimeout == 0 ? "Continuous" : "30 Minutes");
-        printer.print("Special low battery alarm", z, z, getYesNoText(flag(r.specialBatteryAlarm)));
+        printer.print("Special low battery alarm", z, z, getYesNoText(r.specialBatteryAlarm));
         // A code the pager does not name prints as itself.
         const QString stored = r.maxStoredMessages == 0   ? QStringLiteral("60")
                                : r.maxStoredMessages == 2 ? QStringLiteral("10")

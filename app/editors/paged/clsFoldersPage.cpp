@@ -78,10 +78,8 @@ QString clsTabbedFoldersPage::folderAlertText(int code)
 void clsTabbedFoldersPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
-    for (int i = 0; i < folderCount; ++i) {
-        for (const char* item : alertNames)
-            cbFolderAlertCombo[i].addItem(QString::fromLatin1(item));
-    }
+    for (int i = 0; i < folderCount; ++i)
+        pagehelp::addItems(cbFolderAlertCombo[i], alertNames);
 }
 
 void clsTabbedFoldersPage::setCaptions()

@@ -11,34 +11,21 @@
 
 namespace {
 
-// A label's name in the window of the family: Q6 names are descriptive, Q7 names
-// numbered, most of them elements of the array lblMisc.
-struct LabelName {
-    const char* q6;
-    const char* q7;
-    int q7Index;
-};
+using pagehelp::ControlName;
+using pagehelp::indexIn;
+using pagehelp::nameIn;
 
-constexpr LabelName msgSlotOrderName{"lblMiscMsgSlotOrder", "lblMisc", 0};
-constexpr LabelName dateFormatName{"lblMiscDateFormat", "lblMisc", 1};
-constexpr LabelName deleteProtectionName{"lblMiscDeleteProtection", "lblMisc", 2};
-constexpr LabelName showDailyAlarmName{"lblMiscShowDailyAlarm", "lblMisc", 3};
-constexpr LabelName disableOffName{"lblMiscDisableOff", "lblMisc", 4};
-constexpr LabelName deleteAllowName{"lblMiscDeleteAllow", "Label35", -1};
-constexpr LabelName accessDirectoryName{"lblMiscAccessDirectory", "lblMisc", 5};
-constexpr LabelName selectLanguageName{"lblMiscSelectLanguage", "Label104", -1};
-constexpr LabelName numKeysName{"lblMiscNumKeys", "Label38", -1};
-constexpr LabelName backlightName{"lblMiscBacklightControl", "Label30", -1};
-
-QString nameIn(TabbedFamily family, const LabelName& n)
-{
-    return QString::fromLatin1(family == TabbedFamily::Q6 ? n.q6 : n.q7);
-}
-
-int indexIn(TabbedFamily family, const LabelName& n)
-{
-    return family == TabbedFamily::Q6 ? -1 : n.q7Index;
-}
+// The labels' names: most Q7 ones are elements of the array lblMisc.
+constexpr ControlName msgSlotOrderName{"lblMiscMsgSlotOrder", "lblMisc", 0};
+constexpr ControlName dateFormatName{"lblMiscDateFormat", "lblMisc", 1};
+constexpr ControlName deleteProtectionName{"lblMiscDeleteProtection", "lblMisc", 2};
+constexpr ControlName showDailyAlarmName{"lblMiscShowDailyAlarm", "lblMisc", 3};
+constexpr ControlName disableOffName{"lblMiscDisableOff", "lblMisc", 4};
+constexpr ControlName deleteAllowName{"lblMiscDeleteAllow", "Label35"};
+constexpr ControlName accessDirectoryName{"lblMiscAccessDirectory", "lblMisc", 5};
+constexpr ControlName selectLanguageName{"lblMiscSelectLanguage", "Label104"};
+constexpr ControlName numKeysName{"lblMiscNumKeys", "Label38"};
+constexpr ControlName backlightName{"lblMiscBacklightControl", "Label30"};
 
 using pagehelp::addItems;
 
@@ -53,8 +40,7 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context)
 }
 
 clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily family)
-    : frameMiscMiscellaneous(context.tab,
-                             QString::fromLatin1(family == TabbedFamily::Q6 ? "frameMiscMiscellaneous" : "Frame5")),
+    : frameMiscMiscellaneous(context.tab, pagehelp::q67(family, "frameMiscMiscellaneous", "Frame5")),
       lblMiscMsgSlotOrder(frameMiscMiscellaneous, nameIn(family, msgSlotOrderName), indexIn(family, msgSlotOrderName)),
       cbMessageOrder(frameMiscMiscellaneous, QStringLiteral("cbMessageOrder")),
       lblMiscDateFormat(frameMiscMiscellaneous, nameIn(family, dateFormatName), indexIn(family, dateFormatName)),

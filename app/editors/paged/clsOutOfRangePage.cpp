@@ -83,8 +83,7 @@ void clsTabbedOutOfRangePage::load(frmPagerTabbed& form)
 {
     form_ = &form;
     pagehelp::addItems(cbShowOutOfRange, {"in range", "out of range"});
-    for (const char* item : detectTimes)
-        cbOutOfRangeDetectTime.addItem(QString::fromLatin1(item));
+    pagehelp::addItems(cbOutOfRangeDetectTime, detectTimes);
 }
 
 void clsTabbedOutOfRangePage::setCaptions()

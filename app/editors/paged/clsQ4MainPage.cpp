@@ -134,8 +134,7 @@ std::optional<QString> clsQ4MainPage::save(kestrix::Q4Record& into)
         n.field = *textToInt32(n.box.text());
     // Unfilled places of the mask are stored as the zeros the validation read.
     const QString frequency = frequencyWithZeros(f.txtFrequency);
-    QString text = frequency;
-    stringToByteArray(text, std::span<char>(into.frequency));
+    storeFieldText(frequency, into.frequency);
     into.band = getQ4FrequencyBand(frequency);
     storeListIndex(f.cbBaud, into.baud);
     storeListIndex(f.cbPOCSAGPolarity, into.pocsagPolarity);

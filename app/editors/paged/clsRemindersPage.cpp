@@ -18,16 +18,14 @@ bool isQ6(const PageContext& context)
     return context.record.family() == TabbedFamily::Q6;
 }
 
-// Q6 names its labels, Q7 keeps them in the array lblReminders.
-QString labelName(const PageContext& context, const char* q6Name)
-{
-    return QString::fromLatin1(isQ6(context) ? q6Name : "lblReminders");
-}
+using pagehelp::ControlName;
+using pagehelp::indexIn;
+using pagehelp::nameIn;
 
-int labelIndex(const PageContext& context, int q7Index)
-{
-    return isQ6(context) ? -1 : q7Index;
-}
+// Q6 names its labels, Q7 keeps them in the array lblReminders.
+constexpr ControlName unreadIndicationName{"lblRemindersUnreadIndication", "lblReminders", 2};
+constexpr ControlName beepEvery15Name{"lblRemindersBeepEvery15", "lblReminders", 0};
+constexpr ControlName numBeepsName{"lblRemindersNumBeeps", "lblReminders", 1};
 
 // A control that only the Q7 window has.
 template <class Control>
@@ -44,15 +42,17 @@ constexpr std::array<const char*, 5> remindIntervals{"1 minute", "2 minutes", "5
 }  // namespace
 
 clsTabbedRemindersPage::clsTabbedRemindersPage(const PageContext& context)
-    : frameReminders(context.tab, QString::fromLatin1(isQ6(context) ? "frameReminders" : "Frame8")),
+    : frameReminders(context.tab, pagehelp::q67(context.record.family(), "frameReminders", "Frame8")),
       chkReminderUnread(frameReminders, QStringLiteral("chkReminderUnread")),
-      lblRemindersUnreadIndication(frameReminders, labelName(context, "lblRemindersUnreadIndication"),
-                                   labelIndex(context, 2)),
+      lblRemindersUnreadIndication(frameReminders, nameIn(context.record.family(), unreadIndicationName),
+                                   indexIn(context.record.family(), unreadIndicationName)),
       chkEnReminder(frameReminders, QStringLiteral("chkEnReminder")),
-      lblRemindersBeepEvery15(frameReminders, labelName(context, "lblRemindersBeepEvery15"), labelIndex(context, 0)),
+      lblRemindersBeepEvery15(frameReminders, nameIn(context.record.family(), beepEvery15Name),
+                              indexIn(context.record.family(), beepEvery15Name)),
       lblRemindUserEvery(q7Only<tk::Label>(context, frameReminders, "lblRemindUserEvery")),
       cbRemindUserEvery(q7Only<tk::ComboBox>(context, frameReminders, "cbRemindUserEvery")),
-      lblRemindersNumBeeps(frameReminders, labelName(context, "lblRemindersNumBeeps"), labelIndex(context, 1)),
+      lblRemindersNumBeeps(frameReminders, nameIn(context.record.family(), numBeepsName),
+                           indexIn(context.record.family(), numBeepsName)),
       cbReminderDetectTime(frameReminders, QStringLiteral("cbReminderDetectTime")),
       form_(&context.form),
       record_(context.record)
@@ -82,10 +82,8 @@ void clsTabbedRemindersPage::load(frmPagerTabbed& form)
 {
     form_ = &form;
     pagehelp::addItems(cbReminderDetectTime, {"Two reminders", "Remind until messages have been read"});
-    if (cbRemindUserEvery) {
-        for (const char* item : remindIntervals)
-            cbRemindUserEvery->addItem(QString::fromLatin1(item));
-    }
+    if (cbRemindUserEvery)
+        pagehelp::addItems(*cbRemindUserEvery, remindIntervals);
 }
 
 void clsTabbedRemindersPage::enableReminder(bool enable)

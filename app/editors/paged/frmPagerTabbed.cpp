@@ -519,30 +519,25 @@ bool frmPagerTabbed::validateView()
 {
     if (!fullView())
         return true;
+    // The refused box's tab comes forward before the box takes the focus.
+    const auto refuse = [this](PageId page, tk::Control& box) {
+        SSTab1.setTab(tabIndexOf(page));
+        box.setFocus();
+        return false;
+    };
     auto& general = generalPage();
     for (int i = 0; i < capcodeRows; ++i) {
-        if (general.chkEnCapcode[i].value() != 1)
-            continue;
-        if (!checkCapcodeRange(general.txtCapcode[i].text())) {
-            SSTab1.setTab(tabIndexOf(PageId::General));
-            general.txtCapcode[i].setFocus();
-            return false;
-        }
+        if (general.chkEnCapcode[i].value() == 1 && !checkCapcodeRange(general.txtCapcode[i].text()))
+            return refuse(PageId::General, general.txtCapcode[i]);
     }
     bool cancel = false;
     frequencyValidate(cancel);
-    if (cancel) {
-        SSTab1.setTab(tabIndexOf(PageId::General));
-        general.txtFrequency.setFocus();
-        return false;
-    }
+    if (cancel)
+        return refuse(PageId::General, general.txtFrequency);
     if (auto* hand = existingPageAs<clsTabbedHandProgrammingPage>(PageId::HandProgramming)) {
         checkPassword(hand->txtUserPgmPassword, cancel);
-        if (cancel) {
-            SSTab1.setTab(tabIndexOf(PageId::HandProgramming));
-            hand->txtUserPgmPassword.setFocus();
-            return false;
-        }
+        if (cancel)
+            return refuse(PageId::HandProgramming, hand->txtUserPgmPassword);
     }
     return true;
 }

@@ -66,10 +66,25 @@ QString q67(TabbedFamily family, const char* q6Name, const char* q7Name)
     return QString::fromLatin1(family == TabbedFamily::Q6 ? q6Name : q7Name);
 }
 
-void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+QString nameIn(TabbedFamily family, const ControlName& name)
+{
+    return q67(family, name.q6, name.q7);
+}
+
+int indexIn(TabbedFamily family, const ControlName& name)
+{
+    return family == TabbedFamily::Q6 ? -1 : name.q7Index;
+}
+
+void addItems(tk::ListControl& list, std::span<const char* const> items)
 {
     for (const char* item : items)
         list.addItem(QString::fromLatin1(item));
+}
+
+void addItems(tk::ListControl& list, std::initializer_list<const char*> items)
+{
+    addItems(list, std::span<const char* const>(items.begin(), items.size()));
 }
 
 }  // namespace pagehelp

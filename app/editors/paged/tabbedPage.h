@@ -123,7 +123,19 @@ namespace pagehelp {
 // A control's name in the window of the family: the Q6 name or the Q7 one.
 QString q67(TabbedFamily family, const char* q6Name, const char* q7Name);
 
+// A control whose Q7 name may be an element of a control array: Q6 names are descriptive,
+// Q7 names numbered, some of them elements of an array (q7Index, -1 for a single control).
+struct ControlName {
+    const char* q6;
+    const char* q7;
+    int q7Index = -1;
+};
+QString nameIn(TabbedFamily family, const ControlName& name);
+// The element index in the window of the family; -1 for a single control.
+int indexIn(TabbedFamily family, const ControlName& name);
+
 // Adds the items to what the list holds.
+void addItems(tk::ListControl& list, std::span<const char* const> items);
 void addItems(tk::ListControl& list, std::initializer_list<const char*> items);
 
 inline int clamp(int value, int low, int high)
