@@ -428,9 +428,15 @@ TEST_P(Views, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequencyFirst)
         {1, true, "100", "424.0000", "Frequency is Invalid, please try again"},
         {1, true, "100", "462.7500", nullptr},
     };
+    // A refusal brings the boxes' tab forward, wherever Save was pressed from.
+    const int general = w->SSTab1.tab();
+    int elsewhere = general + 1;
+    while (!w->SSTab1.tabVisible(elsewhere))
+        ++elsewhere;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.capcode) + " " + c.frequency);
         boxes.clear();
+        w->SSTab1.setTab(elsewhere);
         const auto requestsBefore = files.requests().size();
         w->chkEnCapcode[c.row].setValue(c.enabled ? 1 : 0);
         w->txtCapcode[c.row].setText(QString::fromLatin1(c.capcode));
@@ -440,6 +446,7 @@ TEST_P(Views, WriteAndSaveCheckTheEnabledCapcodesAndTheFrequencyFirst)
         if (c.message) {
             EXPECT_EQ(boxes.prompts(), QStringList{QString::fromLatin1(c.message)});
             EXPECT_EQ(files.requests().size(), requestsBefore);
+            EXPECT_EQ(w->SSTab1.tab(), general);
         } else {
             EXPECT_TRUE(boxes.prompts().isEmpty());
             EXPECT_EQ(files.requests().size(), requestsBefore + 1);

@@ -18,6 +18,7 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
         bool cancel = false;
         check.validate(cancel);
         if (cancel) {
+            tk::TabControl::showTabsOf(*check.control);
             check.control->setFocus();
             return false;
         }

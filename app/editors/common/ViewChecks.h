@@ -18,7 +18,8 @@ struct ViewCheck {
 };
 
 // Runs the checks, the focused box's first (as leaving it would), and stops at
-// the first that cancels, putting the focus into its box. True when all passed.
+// the first that cancels, bringing its box's tab forward and putting the focus
+// into it. True when all passed.
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
 
 // A frequency box's text with the unfilled places of its mask read as zeros.

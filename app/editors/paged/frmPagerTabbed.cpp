@@ -519,25 +519,19 @@ bool frmPagerTabbed::validateView()
 {
     if (!fullView())
         return true;
-    // The refused box's tab comes forward before the box takes the focus.
-    const auto refuse = [this](PageId page, tk::Control& box) {
-        SSTab1.setTab(tabIndexOf(page));
-        box.setFocus();
-        return false;
-    };
     auto& general = generalPage();
+    std::vector<ViewCheck> checks;
     for (int i = 0; i < capcodeRows; ++i) {
-        if (general.chkEnCapcode[i].value() == 1 && !checkCapcodeRange(general.txtCapcode[i].text()))
-            return refuse(PageId::General, general.txtCapcode[i]);
+        if (general.chkEnCapcode[i].value() == 1)
+            checks.push_back({&general.txtCapcode[i], [&general, i](bool& cancel) {
+                                  cancel = !checkCapcodeRange(general.txtCapcode[i].text());
+                              }});
     }
-    bool cancel = false;
-    frequencyValidate(cancel);
-    if (cancel)
-        return refuse(PageId::General, general.txtFrequency);
-    if (auto* hand = existingPageAs<clsTabbedHandProgrammingPage>(PageId::HandProgramming)) {
-        checkPassword(hand->txtUserPgmPassword, cancel);
-        if (cancel)
-            return refuse(PageId::HandProgramming, hand->txtUserPgmPassword);
-    }
-    return true;
+    checks.push_back({&general.txtFrequency, [this](bool& cancel) { frequencyValidate(cancel); }});
+    if (auto* hand = existingPageAs<clsTabbedHandProgrammingPage>(PageId::HandProgramming))
+        checks.push_back({&hand->txtUserPgmPassword, [hand](bool& cancel) {
+                              checkPassword(hand->txtUserPgmPassword, cancel);
+                          }});
+    // In the order the pages come, wherever the focus is.
+    return runViewChecks(std::move(checks), nullptr);
 }

@@ -916,11 +916,7 @@ bool frmQ3Editor::validateView()
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
     // The password only where the user can reach it (the reduced Q3R window hides its tab).
     if (SSTab1.tabVisible(tabHandProgram)) {
-        checks.push_back({&txtUserPgmPassword, [this](bool& cancel) {
-                              checkPassword(txtUserPgmPassword, cancel);
-                              if (cancel)
-                                  SSTab1.setTab(tabHandProgram);
-                          }});
+        checks.push_back({&txtUserPgmPassword, [this](bool& cancel) { checkPassword(txtUserPgmPassword, cancel); }});
     }
     return runViewChecks(std::move(checks), activeControl());
 }

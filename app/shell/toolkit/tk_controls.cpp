@@ -18,6 +18,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -686,6 +688,26 @@ void TabControl::setTab(int i)
     tabWidget()->setCurrent(i, false);
     if (onClick)
         fire([this, prev] { onClick(prev); });
+}
+
+void TabControl::showTabsOf(const Control& control)
+{
+    std::vector<std::pair<TabControl*, int>> holders;
+    QWidget* inner = control.widget();
+    for (QWidget* w = inner ? inner->parentWidget() : nullptr; w != nullptr && !w->isWindow();
+         w = w->parentWidget()) {
+        auto* tabs = dynamic_cast<TabControl*>(Control::of(w));
+        if (tabs == nullptr || tabs->widget() != w)
+            continue;
+        for (int i = 0; i < tabs->tabs(); ++i) {
+            if (tabs->page(i)->isAncestorOf(inner)) {
+                holders.emplace_back(tabs, i);
+                break;
+            }
+        }
+    }
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it)
+        it->first->setTab(it->second);
 }
 
 bool TabControl::tabVisible(int i) const

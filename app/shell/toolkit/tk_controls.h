@@ -265,6 +265,10 @@ public:
 
     std::function<void(int previousTab)> onClick;
 
+    // Selects the tab of every tab control that holds `control` on one of its pages, outermost
+    // first, so that the control can take the focus.
+    static void showTabsOf(const Control& control);
+
 private:
     detail::TabWidget* tabWidget() const;
 };
