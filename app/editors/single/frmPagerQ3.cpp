@@ -550,7 +550,7 @@ void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
 {
     QString text;
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
-    stringToByteArray(text, std::span<char>(into.startupText));
+    storeFieldText(text, into.startupText);
     for (std::size_t i = 0; i < 4; ++i) {
         // A row left as it was shown keeps its byte, also one shown as disabled (5).
         const bool enabled = capcodeEnables[i] != 0;
