@@ -210,16 +210,8 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
     }
     if (::fsync(fd.get()) != 0)
         return fail(errno);
-    if (!fd.reset()) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        return {false, describe(e)};
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        return {false, describe(e)};
-    }
+    if (!fd.reset() || ::rename(temp.c_str(), target.c_str()) != 0)
+        return fail(errno);
     return {true, {}};
 }
 
