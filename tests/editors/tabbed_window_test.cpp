@@ -205,7 +205,7 @@ TEST_P(TabbedWindow, SimpleViewStoresEnablesStartupTextAndCapcodesOnly)
         v.collectRecord();
         const std::string stored = rec.visit([](auto& r) { return std::string(r.startupText, 12); });
         EXPECT_EQ(stored, t.stored) << t.typed;
-        EXPECT_EQ(rec.capcode(1).enabled, 2) << "a row left as shown keeps its byte";
+        EXPECT_EQ(rec.capcode(1).enabled, 0) << "a row shown disabled is stored disabled";
         EXPECT_EQ(rec.capcode(2).enabled, 1);
         EXPECT_EQ(rec.capcode(2).capcode, 4321);
         // No other field is touched in the simple view.

@@ -3,8 +3,6 @@
 // box as before. Each editor, in its full view and in its simple view.
 #include "roundtrip_support.h"
 
-#include "Dllinclude.h"
-
 #include <QFile>
 
 #include <fstream>
@@ -71,17 +69,6 @@ std::vector<RecordCase> fileCases(pagerfile::Family family)
     for (int k = 0; k < 60; ++k)
         cases.push_back({"random " + std::to_string(k), randomRecord(family, defaults, rng)});
     return cases;
-}
-
-std::vector<std::byte> fileOf(pagerfile::Family family, std::span<const std::byte> record)
-{
-    return pagerfile::encode(family, dllinclude::getPagerDLLVersion(), record);
-}
-
-void writeFile(const QString& path, std::span<const std::byte> bytes)
-{
-    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::byte> readFile(const QString& path)

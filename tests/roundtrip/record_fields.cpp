@@ -100,6 +100,18 @@ std::uint8_t tabbedMessageType(std::uint8_t v)
 {
     return v <= 3 ? v : 1;
 }
+// The Q3 windows' flag boxes are ticked or unticked: any byte but 0 shows the flag's other
+// state and is stored as 1.
+std::uint8_t q3TwoStateFlag(std::uint8_t v)
+{
+    return v == 0 ? 0 : 1;
+}
+constexpr const char* q3TwoStateWhy = "the box shows any byte but 0 as the state of 1 and stores that";
+// The capcode control's enable box is ticked for 1 only; it stores 1 or 0.
+std::uint8_t simpleViewEnable(std::uint8_t v)
+{
+    return v == 1 ? 1 : 0;
+}
 // The duplicate detect time 0 shows "1 minute" and is stored as 1.
 std::uint8_t q3DuplicateDetectTime(std::uint8_t v)
 {
@@ -187,7 +199,11 @@ std::vector<Field> tabbedFields()
         const std::size_t at = AT(Record, capcodes) + 20 * static_cast<std::size_t>(i);
         const std::string p = "capcodes[" + std::to_string(i) + "].";
         t.capcode(p + "capcode", at, 21).simpleView = true;
-        t.flag(p + "enabled", at + 4).simpleView = true;
+        Field& enabled = t.flag(p + "enabled", at + 4);
+        enabled.simpleView = true;
+        // The tabbed page keeps a greyed row's byte; the capcode control shows it disabled.
+        enabled.simpleViewConvert = simpleViewEnable;
+        enabled.why = "the simple view stores any byte but 1 as disabled (0); the tabbed page keeps it";
         Field& isPrivate = t.flag(p + "isPrivate", at + 5, i >= 3 ? 1 : 0);
         if (i < 3)
             always(isPrivate, 1, "the private boxes of rows 1 to 3 cannot be unticked");
@@ -312,7 +328,9 @@ std::vector<Field> q3Fields()
         const std::size_t at = 8 * static_cast<std::size_t>(g);
         const std::string n = std::to_string(g);
         t.capcode("capcode" + n, at, 21).simpleView = true;
-        t.flag("capcodeDisabled" + n, at + 4).simpleView = true;
+        Field& disabled = t.flag("capcodeDisabled" + n, at + 4);
+        disabled.simpleView = true;
+        disabled.simpleViewConvert = q3TwoStateFlag;
         t.flag("alertReset" + n, at + 5);
     }
     t.add("frequency", AT(R, frequency), 8, Kind::Frequency, 4);
@@ -378,7 +396,8 @@ std::vector<Field> q3Fields()
     Field& toneOnly = t.flag("toneOnlyPager", AT(R, toneOnlyPager));
     toneOnly.store = Store::ReducedVariant;
     toneOnly.value = 0;
-    toneOnly.why = "the Q3R reduced variant always ticks the tone-only box";
+    toneOnly.why = "the Q3R reduced variant always ticks the tone-only box; elsewhere as every flag";
+    toneOnly.convert = q3TwoStateFlag;
     t.internal("spareNibble", AT(R, spareNibble), 1, 4);
     t.flag("userTurnPagerOff", AT(R, userTurnPagerOff));
     t.flag("enCanned", AT(R, enCanned));
@@ -391,6 +410,10 @@ std::vector<Field> q3Fields()
                AT(R, cannedTone) + 12 * static_cast<std::size_t>(k), 12);
     t.internal("synthDivider", AT(R, synthDivider), 4, 0);
     t.internal("synthReference", AT(R, synthReference), 4, 0);
+    for (Field& f : out) {
+        if (f.kind == Kind::Flag && f.store == Store::Keep)
+            converted(f, q3TwoStateFlag, q3TwoStateWhy);
+    }
     return out;
 }
 
@@ -503,8 +526,11 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
         default:
             break;
         }
-        if (!context.fullView)
+        if (!context.fullView) {
+            if (f.simpleViewConvert != nullptr)
+                *at = std::byte{f.simpleViewConvert(static_cast<std::uint8_t>(*at))};
             continue;
+        }
         switch (f.store) {
         case Store::Keep:
             break;
@@ -521,6 +547,8 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
         case Store::ReducedVariant:
             if (reduced)
                 *at = std::byte(f.value);
+            else if (f.convert != nullptr)
+                *at = std::byte{f.convert(static_cast<std::uint8_t>(*at))};
             break;
         }
     }

@@ -57,6 +57,8 @@ struct Field {
     std::uint8_t (*convert)(std::uint8_t) = nullptr;
     const char* why = nullptr;
     bool simpleView = false; // the capcode control of the simple view stores it too
+    // What the simple view's store does to the byte (none: keeps it).
+    std::uint8_t (*simpleViewConvert)(std::uint8_t) = nullptr;
 };
 
 // The one of four values that belongs to the family.

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace roundtrip {
 
@@ -216,6 +217,17 @@ std::vector<std::byte> defaultRecord(pagerfile::Family family)
     std::vector<std::byte> record(lib.record.size());
     lib.getDefault(record.data(), lib.length());
     return record;
+}
+
+std::vector<std::byte> fileOf(pagerfile::Family family, std::span<const std::byte> record)
+{
+    return pagerfile::encode(family, dllinclude::getPagerDLLVersion(), record);
+}
+
+void writeFile(const QString& path, std::span<const std::byte> bytes)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> checkWrittenImage(const StoreContext& context, const Image& pager, const Image& written)

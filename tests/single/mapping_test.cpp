@@ -4,6 +4,9 @@
 #include "q3Lists.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace singletest;
 using kestrix::Q3Record;
@@ -83,26 +86,16 @@ void expectUntouchedBytes(const Q3Record& r)
 
 } // namespace
 
-// Flags show 0 as ticked (allTime 1), a byte with the greyed state's value (3; allTime 2) as
-// greyed, and any other byte as a greyed box without a value; stored back unclicked, every
-// byte comes back as it was.
-TEST_P(Mapping, FlagsShowZeroAsTickedExceptAllTimeAndStoreBack)
+// Flags are two-state: a box shows ticked for 0 (allTime: for any byte but 0) and unticked
+// for any other byte, never greyed, and stores 0 or 1 for what it shows, so that an odd byte
+// reaches the record as the state the box showed.
+TEST_P(Mapping, FlagsShowTwoStatesAndStoreWhatTheyShow)
 {
     auto w = open(GetParam());
-    struct Shown {
-        int value;
-        bool hasValue;
-    };
-    auto shown = [](std::uint8_t byte, bool inverted) {
-        const int v = inverted ? byte ^ 1 : byte;
-        return v <= 2 ? Shown{v, true} : Shown{2, false};
-    };
-    auto expectShown = [](const tk::CheckBox& b, Shown s, const std::string& what) {
-        EXPECT_EQ(b.value(), s.value) << what;
-        EXPECT_EQ(b.hasValue(), s.hasValue) << what;
-    };
     for (const std::uint8_t pattern : {1, 0, 2, 3, 255}) {
         SCOPED_TRACE(int(pattern));
+        const int inverted = pattern == 0 ? 1 : 0; // shown, and stored as its complement
+        const int plain = pattern != 0 ? 1 : 0;    // allTime: shown and stored as it is
         Q3Record& r = Q3Globals::record;
         for (const FlagField& f : flagFields)
             r.*f.field = pattern;
@@ -115,32 +108,37 @@ TEST_P(Mapping, FlagsShowZeroAsTickedExceptAllTimeAndStoreBack)
         markUntouchedBytes(r);
         w->showRecord();
 
+        std::vector<std::pair<std::string, const tk::CheckBox*>> shownBoxes;
         for (const FlagField& f : flagFields) {
             if (GetParam() == Q3Variant::Q3R && std::strcmp(f.box, "chkToneOnlyPager") == 0)
                 continue; // the Q3R window ticks it in its reduced form only; not this one
-            expectShown(box(*w, QString::fromLatin1(f.box)), shown(pattern, true), f.box);
+            shownBoxes.emplace_back(f.box, &box(*w, QString::fromLatin1(f.box)));
         }
         for (int g = 0; g < 4; ++g) {
-            expectShown(w->chkEnCapcode[g], shown(pattern, true), "chkEnCapcode");
-            expectShown(w->chkAlertReset[g], shown(pattern, true), "chkAlertReset");
+            shownBoxes.emplace_back("chkEnCapcode", &w->chkEnCapcode[g]);
+            shownBoxes.emplace_back("chkAlertReset", &w->chkAlertReset[g]);
         }
-        expectShown(w->chkAllTime, shown(pattern, false), "chkAllTime");
-        expectShown(w->chkErrorDeduction, shown(pattern, true), "chkErrorDeduction");
+        shownBoxes.emplace_back("chkErrorDeduction", &w->chkErrorDeduction);
+        for (const auto& [name, b] : shownBoxes) {
+            EXPECT_EQ(b->value(), inverted) << name;
+            EXPECT_TRUE(b->hasValue()) << name;
+        }
+        EXPECT_EQ(w->chkAllTime.value(), plain);
 
         ASSERT_TRUE(w->collectViewIntoRecord());
         for (const FlagField& f : flagFields)
-            EXPECT_EQ(r.*f.field, pattern) << f.box;
+            EXPECT_EQ(r.*f.field, 1 - inverted) << f.box;
         for (std::size_t g = 0; g < 4; ++g) {
-            EXPECT_EQ(kestrix::q3CapcodeDisabled(r, g), pattern) << g;
-            EXPECT_EQ(kestrix::q3AlertReset(r, g), pattern) << g;
+            EXPECT_EQ(kestrix::q3CapcodeDisabled(r, g), 1 - inverted) << g;
+            EXPECT_EQ(kestrix::q3AlertReset(r, g), 1 - inverted) << g;
         }
-        EXPECT_EQ(r.allTime, pattern);
+        EXPECT_EQ(r.allTime, plain);
         EXPECT_EQ(r.errorDeduction, 0) << "the box is not read";
         expectUntouchedBytes(r);
     }
 }
 
-// A flag box the user clicks stores what it shows, also after it showed no value.
+// A flag box the user clicks stores what it shows, also after it showed an odd byte.
 TEST_P(Mapping, AClickedFlagBoxStoresItsState)
 {
     auto w = open(GetParam());
@@ -150,11 +148,13 @@ TEST_P(Mapping, AClickedFlagBoxStoresItsState)
     r.allTime = 7;
     w->showRecord();
     w->SSTab1.setTab(1);
+    ASSERT_FALSE(w->chkLowBattery.ticked());
+    ASSERT_TRUE(w->chkAllTime.ticked());
     tk::testing::clickOn(w->chkLowBattery);
     tk::testing::clickOn(w->chkAllTime);
     ASSERT_TRUE(w->collectViewIntoRecord());
     EXPECT_EQ(r.lowBattery, 0);
-    EXPECT_EQ(r.allTime, 1);
+    EXPECT_EQ(r.allTime, 0);
 }
 
 TEST_P(Mapping, ListCodesShowAsPositionsAndUnshowableCodesKeepTheRecordByte)

@@ -43,7 +43,7 @@ TEST_P(Views, SimpleViewShowsFourRowsAndStoresOnlyItsFields)
     c.txtStartup.setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     ASSERT_TRUE(w->collectViewIntoRecord());
     EXPECT_EQ(fieldBytes(r.startupText), std::string("ABCDEFGHIJKLMN"));
-    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 5) << "a row left as shown keeps its byte";
+    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 1) << "a row shown disabled is stored disabled";
     c.txtStartup.setText(QStringLiteral("ABC"));
     c.chkEnCapcode[3].setValue(1);
     ASSERT_TRUE(w->collectViewIntoRecord());
@@ -52,11 +52,12 @@ TEST_P(Views, SimpleViewShowsFourRowsAndStoresOnlyItsFields)
     c.chkEnCapcode[2].setValue(1);
     c.chkEnCapcode[2].setValue(0);
     ASSERT_TRUE(w->collectViewIntoRecord());
-    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 5);
+    EXPECT_EQ(kestrix::q3CapcodeDisabled(r, 2), 1);
 
     // Everything else kept its bytes.
     Q3Record expected = before;
     std::memcpy(expected.startupText, r.startupText, sizeof r.startupText);
+    kestrix::q3CapcodeDisabled(expected, 2) = 1;
     kestrix::q3CapcodeDisabled(expected, 3) = 0;
     EXPECT_TRUE(expected == r);
 }

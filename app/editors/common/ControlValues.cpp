@@ -24,6 +24,17 @@ void storeFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag)
         byte = static_cast<std::uint8_t>(flagValue(box.value(), flag));
 }
 
+void showTwoStateFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag)
+{
+    const bool on = flag == Flag::inverted ? byte == 0 : byte != 0;
+    box.setValue(on ? 1 : 0);
+}
+
+void storeTwoStateFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag)
+{
+    byte = static_cast<std::uint8_t>(flagValue(box.ticked() ? 1 : 0, flag));
+}
+
 void showListIndex(tk::ListControl& list, int index)
 {
     list.setListIndex(index >= 0 && index < list.listCount() ? index : -1);

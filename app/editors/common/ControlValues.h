@@ -1,7 +1,8 @@
-// Record bytes in the editors' check boxes and lists, by one rule in every window: a
-// byte that the control cannot show leaves it without a value (a greyed box, a list
-// without a selection), and storing such a control keeps the record's byte, so that no
-// earlier record's choice and no default takes its place.
+// Record bytes in the editors' check boxes and lists. By default a byte that the control
+// cannot show leaves it without a value (a greyed box, a list without a selection), and
+// storing such a control keeps the record's byte, so that no earlier record's choice and
+// no default takes its place. Two-state flags are the exception: every byte shows as
+// ticked or unticked and is stored as the state shown.
 #pragma once
 
 #include "toolkit.h"
@@ -18,6 +19,12 @@ enum class Flag {
 void showFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag = Flag::plain);
 // Stores the box's value; a box without a value keeps the byte.
 void storeFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag = Flag::plain);
+
+// Two-state flags, for windows whose boxes are only ever ticked or unticked: the box is
+// ticked when the byte is on (plain: not 0; inverted: 0), and stores 1 or 0 for on and off
+// (inverted: 0 or 1), so that box, record and pager never disagree about an odd byte.
+void showTwoStateFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag = Flag::plain);
+void storeTwoStateFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag = Flag::plain);
 
 // Selects `index`, or leaves the list without a selection when it has no such entry.
 void showListIndex(tk::ListControl& list, int index);

@@ -177,10 +177,8 @@ void frmPagerTabbed::readCapcodeControl(TabbedRecord into)
     into.visit([&](auto& r) { storeFieldText(text, r.startupText); });
     for (int i = 0; i < capcodeRows; ++i) {
         kestrix::CapcodeEntry& entry = into.capcode(i);
-        // A row left as it was shown keeps its byte, also one the box shows as disabled (2).
-        const bool enabled = capcodeEnables[static_cast<std::size_t>(i)] != 0;
-        if (enabled != (entry.enabled == 1))
-            entry.enabled = enabled ? 1 : 0;
+        // Stored as the row shows: a byte such as 2, shown disabled, becomes 0.
+        entry.enabled = capcodeEnables[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
         entry.capcode = capcodeValues[static_cast<std::size_t>(i)];
     }
 }

@@ -552,10 +552,8 @@ void frmQ3Editor::readCapcodeControl(kestrix::Q3Record& into)
     simpleCapcodeControl1.done(capcodeEnables, capcodeValues, text, capcodeIncrementModes);
     storeFieldText(text, into.startupText);
     for (std::size_t i = 0; i < 4; ++i) {
-        // A row left as it was shown keeps its byte, also one shown as disabled (5).
-        const bool enabled = capcodeEnables[i] != 0;
-        if (enabled != (kestrix::q3CapcodeDisabled(into, i) == 0))
-            kestrix::q3CapcodeDisabled(into, i) = enabled ? 0 : 1;
+        // Stored as the row shows: a byte such as 5, shown disabled, becomes 1.
+        kestrix::q3CapcodeDisabled(into, i) = capcodeEnables[i] != 0 ? 0 : 1;
         kestrix::q3Capcode(into, i) = capcodeValues[i];
     }
 }
@@ -645,7 +643,7 @@ void frmQ3Editor::loadQ3Incrementcontrol()
     for (int row = 0; row < 4; ++row) {
         fillIncrementList(ccInc[row]);
         tk::attempt([&] { ccInc[row].setListIndex(capcodeIncrementModes[static_cast<std::size_t>(row)]); });
-        if (chkEnCapcode[row].value() == 0)
+        if (!chkEnCapcode[row].ticked())
             ccInc[row].setEnabled(false);
     }
 }
@@ -694,7 +692,7 @@ void frmQ3Editor::txtCapcode_Change(int index)
     refusedRows_.fill(false);
     for (int r = 0; r < 4; ++r) {
         incrementPending = 0;
-        if (chkEnCapcode[r].value() != 1)
+        if (!chkEnCapcode[r].ticked())
             continue;
         const int step = capcodeIncrementStep(capcodeIncrementModes[static_cast<std::size_t>(r)]);
         if (step != 0)
@@ -901,7 +899,7 @@ bool frmQ3Editor::validateView()
         return true;
     std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
-        if (chkEnCapcode[row].value() == 0)
+        if (!chkEnCapcode[row].ticked())
             continue;
         checks.push_back({&txtCapcode[row], [this, row](bool& cancel) {
                               // An enabled row needs a capcode: an empty box would store 0.
