@@ -39,3 +39,16 @@ build_preset() {
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(nproc)"
 }
+
+# Builds only the named targets of a preset.
+build_targets() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)" --target "$@"
+}
+
+# True when the configured preset has a target of that name.
+has_target() {
+  cmake --build --preset "$1" --target help 2>/dev/null | grep -q "^$2: "
+}

@@ -4,6 +4,7 @@
 #include "layout_fixture.h"
 #include "text_room.h"
 
+#include "EditorFrame.h"
 #include "frmPager5360.h"
 #include "frmPagerQ3.h"
 #include "frmPagerQ4.h"
@@ -11,6 +12,8 @@
 #include "frmSelectUSB.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 
@@ -206,5 +209,70 @@ TEST_P(WindowLayoutTest, EveryTextShowsWholeAndTheWindowFitsTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(allCases()), caseName);
+
+// Each editor window once per language it is shown in.
+std::vector<Case> editorCases()
+{
+    std::vector<Case> cases;
+    for (const Case& c : allCases())
+        if (c.window != Window::StartUp && (c.view == View::Simple || c.view == View::Only))
+            cases.push_back(c);
+    return cases;
+}
+
+class StatusBarLayoutTest : public WindowLayoutTest {};
+
+// The three panels fill the bar side by side in the designed proportions, and each shows
+// every text the frame puts in it.
+TEST_P(StatusBarLayoutTest, PanelsFillTheBarAndHoldEveryText)
+{
+    const Case c = GetParam();
+    std::unique_ptr<tk::Form> w = open(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(tk::testing::showAndActivate(*w));
+    auto* bar = tk::find<tk::StatusBar>(w.get(), QStringLiteral("StatusBar1"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->panelCount(), 3);
+
+    EXPECT_EQ(bar->widget()->geometry(), QRect(0, w->height() - bar->widget()->height(), w->width(),
+                                               bar->widget()->height()));
+    auto* layout = qobject_cast<QHBoxLayout*>(bar->widget()->layout());
+    ASSERT_NE(layout, nullptr);
+    const QRect inside = layout->contentsRect();
+    constexpr std::array<int, 3> designWidths{5292, 3528, 5292};
+    int left = inside.left();
+    for (int panel = 1; panel <= 3; ++panel) {
+        auto* label = bar->widget()->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->x(), left) << "panel " << panel;
+        const int share = (inside.width() - 2 * layout->spacing()) * designWidths[panel - 1] / (5292 + 3528 + 5292);
+        EXPECT_NEAR(label->width(), share, 2) << "panel " << panel;
+        left = label->geometry().right() + 1 + layout->spacing();
+    }
+    EXPECT_EQ(left - layout->spacing(), inside.right() + 1) << "room is left after the last panel";
+
+    // The longest texts of each panel come first, so the first step shows them together.
+    const std::array<std::vector<const char*>, 3> texts{{
+        {frametext::programmerDisconnected, frametext::programmerConnected},
+        {frametext::pagerInserted, frametext::noPager},
+        {frametext::pagerWriteFailed, frametext::pagerWritten, frametext::pagerRead, frametext::verifying,
+         frametext::reading, frametext::writing, frametext::corrupt, frametext::idle},
+    }};
+    const QString base = QString::fromLatin1(windowName(c.window)) + QLatin1Char('_') +
+                         QString::fromLatin1(languageName(c.language)) + QStringLiteral("_status");
+    for (std::size_t step = 0; step < texts[2].size(); ++step) {
+        QStringList shown;
+        for (int panel = 1; panel <= 3; ++panel) {
+            const auto& choices = texts[static_cast<std::size_t>(panel - 1)];
+            bar->setPanelText(panel, QLatin1String(choices[step % choices.size()]));
+            shown << bar->panelText(panel);
+        }
+        checkShown(*w, base + QLatin1Char(' ') + shown.join(QLatin1Char('|')), base + QString::number(step));
+    }
+    EXPECT_EQ(boxes.count(), 0) << boxes.prompts().join(QLatin1Char('|')).toStdString();
+    w->unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWindows, StatusBarLayoutTest, ::testing::ValuesIn(editorCases()), caseName);
 
 }  // namespace

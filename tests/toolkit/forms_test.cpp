@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -118,6 +121,60 @@ TEST(Services, FileDialogOutcomes)
     EXPECT_EQ(files.requests()[0].kind, tk::FileDialogRequest::Kind::Save);
     EXPECT_EQ(files.requests()[0].fileName, QStringLiteral("last.dat"));
     EXPECT_EQ(files.requests()[1].fileName, QStringLiteral("/tmp/q4.dat"));
+}
+
+TEST(Services, FileDialogFiltersShowEachPatternOnce)
+{
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*", {"Pager Data Files(*.dat)", "All Files (*.*)"}},
+        {"Text|*.txt", {"Text (*.txt)"}},
+        {"Pictures|*.png;*.bmp", {"Pictures (*.png *.bmp)"}},
+        {"Pictures (*.png;*.bmp)|*.png;*.bmp", {"Pictures (*.png;*.bmp)"}},
+        {"Pictures (*.png *.bmp)|*.png;*.bmp", {"Pictures (*.png *.bmp)"}},
+        // A description that shows other patterns than it filters by keeps them apart.
+        {"Text (*.txt)|*.txt;*.log", {"Text (*.txt) (*.txt *.log)"}},
+        {"Data (*.dat) files|*.dat", {"Data (*.dat) files (*.dat)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tk::fileDialogFilters(QString::fromLatin1(c.filter)), c.expected) << c.filter;
+}
+
+// Without a test handler the toolkit's own dialog opens; it lists the filters and starts on
+// the one asked for.
+TEST(Services, RealFileDialogListsTheFilters)
+{
+    struct RealDialogs {
+        tk::FileDialogHandler previous = tk::setFileDialogHandler({});
+        ~RealDialogs() { tk::setFileDialogHandler(previous); }
+    } real;
+    QStringList filters;
+    QString selected;
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            filters = d->nameFilters();
+            selected = d->selectedNameFilter();
+            d->reject();
+        } else if (++polls > 500) {
+            ADD_FAILURE() << "no file dialog showed";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+        }
+    });
+    poll.start();
+    tk::CommonDialog dlg;
+    dlg.setFilter(QStringLiteral("Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*"));
+    dlg.setFilterIndex(2);
+    EXPECT_EQ(dlg.showOpen(), tk::DialogResult::Cancelled);
+    poll.stop();
+    EXPECT_EQ(filters, QStringList({"Pager Data Files(*.dat)", "All Files (*.*)"}));
+    EXPECT_EQ(selected, QStringLiteral("All Files (*.*)"));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ EditorFrame::EditorFrame(const QString& name, pagerfile::Family family, EditorAd
     StatusBar1.setPanelWidth(2, 3528);
     StatusBar1.setPanelText(2, QLatin1String(frametext::noPager));
     StatusBar1.setPanelWidth(3, 5292);
-    StatusBar1.setPanelText(3, QStringLiteral("Idle"));
+    StatusBar1.setPanelText(3, QLatin1String(frametext::idle));
 
     btnRead.onClick = [this] { btnRead_Click(); };
     btnWrite.onClick = [this] { btnWrite_Click(); };

@@ -163,6 +163,7 @@ inline constexpr const char* programmerConnected = "USB programmer connected";
 inline constexpr const char* programmerDisconnected = "USB programmer disconnected";
 inline constexpr const char* pagerInserted = "PAGER INSERTED";
 inline constexpr const char* noPager = "NO PAGER";
+inline constexpr const char* idle = "Idle";
 inline constexpr const char* reading = "Reading";
 inline constexpr const char* writing = "Writing";
 inline constexpr const char* verifying = "Verifying";

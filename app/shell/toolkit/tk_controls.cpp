@@ -950,15 +950,16 @@ StatusBar::StatusBar(Parent parent, const QString& name, int panels)
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         l->setObjectName(QStringLiteral("panel%1").arg(i + 1));
-        layout->addWidget(l);
+        // A panel's width follows its share of the bar, never the text it holds.
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(l, 1);
     }
-    layout->addStretch(1);
     new BottomDock(widget());
 }
 
 int StatusBar::panelCount() const
 {
-    return widget()->layout()->count() - 1;
+    return widget()->layout()->count();
 }
 
 QString StatusBar::panelText(int panel) const
@@ -979,9 +980,9 @@ void StatusBar::setPanelWidth(int panel, int twips)
 {
     if (panel < 1 || panel > panelCount())
         invalidIndex();
-    auto* l = widget()->layout()->itemAt(panel - 1)->widget();
-    l->setMinimumWidth(pixels(twips));
-    l->setMaximumWidth(pixels(twips));
+    // The designed widths add up to more than the windows are wide, so they set each panel's
+    // share of the bar rather than its size.
+    static_cast<QHBoxLayout*>(widget()->layout())->setStretch(panel - 1, std::max(1, twips));
 }
 
 }  // namespace tk

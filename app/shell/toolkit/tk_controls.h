@@ -280,7 +280,8 @@ public:
     int panelCount() const;
     QString panelText(int panel) const;  // throws Error(381) for a bad panel number
     void setPanelText(int panel, const QString& text);
-    void setPanelWidth(int panel, int twips);  // also its minimum width
+    // The panels share the bar's whole width in proportion to their widths.
+    void setPanelWidth(int panel, int twips);
 };
 
 }  // namespace tk

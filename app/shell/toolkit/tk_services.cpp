@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -99,24 +100,35 @@ FileDialogHandler& fileDialogHandler()
     return h;
 }
 
-// "Text (*.a)|*.a|All (*.*)|*.*" -> Qt's "Text (*.a) (*.a)", "All (*.*) (*.*)"
-QStringList qtFilters(const QString& filter)
+}  // namespace
+
+QStringList fileDialogFilters(const QString& filter)
 {
+    static const QRegularExpression separators(QStringLiteral("[ ;]+"));
+    static const QRegularExpression shownPatterns(QStringLiteral("\\(([^()]*)\\)$"));
     QStringList out;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QString& description = parts[i];
+        const QStringList patterns = parts[i + 1].split(separators, Qt::SkipEmptyParts);
+        // Qt takes the patterns from the last brackets of an entry, so a description that
+        // already ends in its patterns is the whole entry.
+        const QRegularExpressionMatch shown = shownPatterns.match(description);
+        if (shown.hasMatch() && shown.captured(1).split(separators, Qt::SkipEmptyParts) == patterns)
+            out << description;
+        else
+            out << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
     return out;
 }
+
+namespace {
 
 std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner, int& chosenFilter)
 {
     QFileDialog d(owner ? owner : dialogParent(), r.title);
     d.setOption(QFileDialog::DontUseNativeDialog, QGuiApplication::platformName() == QLatin1String("offscreen"));
-    const QStringList filters = qtFilters(r.filter);
+    const QStringList filters = fileDialogFilters(r.filter);
     if (!filters.isEmpty()) {
         d.setNameFilters(filters);
         if (r.filterIndex >= 1 && r.filterIndex <= filters.size())

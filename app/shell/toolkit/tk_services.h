@@ -52,6 +52,9 @@ struct FileDialogRequest {
     QString fileName;
     QString title;
 };
+// Qt's name filters for a filter text of description|patterns pairs, e.g.
+// "Data (*.dat)|*.dat|All|*.*" -> "Data (*.dat)", "All (*.*)".
+QStringList fileDialogFilters(const QString& filter);
 // Returns the chosen file, or nullopt for a cancelled dialog.
 using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
