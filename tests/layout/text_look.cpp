@@ -27,6 +27,11 @@ namespace layouttest {
 
 namespace {
 
+// The bounds the texts are held to, stated here rather than taken from the toolkit, which
+// must meet them.
+constexpr double smallestPoints = 7.5;
+constexpr double leastGreyedContrast = 3.0;
+
 // A text a widget draws and the part of the widget it is drawn in.
 struct DrawnText {
     QString text;
@@ -118,7 +123,7 @@ std::vector<TextLook> smallTexts(QWidget& window)
 {
     std::vector<TextLook> found;
     forEachShownText(window, [&found](QWidget* w, const DrawnText& t) {
-        if (points(w) < tk::smallestTextPoints)
+        if (points(w) < smallestPoints)
             found.push_back({controlName(w), t.text, QStringLiteral("drawn at %1 pt").arg(points(w))});
     });
     return found;
@@ -136,7 +141,7 @@ std::vector<TextLook> faintTexts(QWidget& window)
         const QColor ink = w->palette().color(QPalette::Disabled, role);
         const QColor ground = groundOf(image, QRect(w->mapTo(&window, t.room.topLeft()), t.room.size()));
         const double contrast = tk::contrastRatio(ink, ground);
-        if (contrast < tk::disabledTextContrast)
+        if (contrast < leastGreyedContrast)
             found.push_back({controlName(w), t.text,
                              QStringLiteral("%1 on %2: %3 to 1").arg(ink.name(), ground.name()).arg(contrast, 0, 'f', 2)});
     });

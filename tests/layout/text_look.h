@@ -17,10 +17,10 @@ struct TextLook {
     QString problem;  // "drawn at 6.5 pt", "#bec1c4 on #bed3e4: 1.1 to 1"
 };
 
-// Texts of the visible widgets of `window` drawn below tk::smallestTextPoints.
+// Texts of the visible widgets of `window` drawn below 7.5 pt.
 std::vector<TextLook> smallTexts(QWidget& window);
 
-// Disabled texts of the visible widgets of `window` below tk::disabledTextContrast against
+// Disabled texts of the visible widgets of `window` that stand out less than 3 to 1 from
 // the colour the window shows behind them.
 std::vector<TextLook> faintTexts(QWidget& window);
 
