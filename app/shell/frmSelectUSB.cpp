@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QPalette>
 
 #include <algorithm>
 #include <cstring>
@@ -87,10 +86,7 @@ frmSelectUSB::frmSelectUSB(Dependencies dependencies, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Kestrix Programmer"));
     setClientSize(5745, 4395);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(86, 105, 120));
-    setPalette(background);
-    setAutoFillBackground(true);
+    setBackColor(QColor(86, 105, 120));
     // The window was laid out for an 8-point font.
     QFont small = font();
     small.setPointSizeF(8);

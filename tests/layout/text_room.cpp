@@ -22,9 +22,6 @@
 
 namespace layouttest {
 
-namespace {
-
-// The control's name, with the inner widget's name behind it for parts of a control.
 QString controlName(const QWidget* w)
 {
     const tk::Control* c = tk::Control::of(w);
@@ -34,6 +31,8 @@ QString controlName(const QWidget* w)
         return c->name();
     return c->name() + QLatin1Char('/') + w->objectName();
 }
+
+namespace {
 
 // The part of `w` that its window shows (its rectangle cut by every container), in w's coordinates.
 QRect shownPart(const QWidget* w)

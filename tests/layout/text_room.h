@@ -25,4 +25,7 @@ std::vector<ClippedText> clippedTexts(QWidget& window);
 
 QString describe(const ClippedText& clip);
 
+// The control's name, with the inner widget's name behind it for parts of a control.
+QString controlName(const QWidget* w);
+
 }  // namespace layouttest

@@ -1,6 +1,7 @@
 #include "tk_base.h"
 
 #include "tk_form.h"
+#include "tk_look.h"
 #include "tk_services.h"
 
 #include <QApplication>
@@ -124,6 +125,7 @@ void Control::setForeColor(const QColor& color)
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Text, color);
     p.setColor(QPalette::ButtonText, color);
+    setReadableDisabledTexts(p);
     widget_->setPalette(p);
 }
 
@@ -133,6 +135,7 @@ void Control::setBackColor(const QColor& color)
     p.setColor(QPalette::Window, color);
     p.setColor(QPalette::Base, color);
     p.setColor(QPalette::Button, color);
+    setReadableDisabledTexts(p);
     widget_->setPalette(p);
     widget_->setAutoFillBackground(true);
 }

@@ -1,6 +1,7 @@
 #include "tk_controls.h"
 
 #include "tk_detail.h"
+#include "tk_look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -757,6 +758,50 @@ void TabControl::setTabHeight(int twips)
 
 namespace detail {
 
+namespace {
+
+bool isVowel(QChar c)
+{
+    static const QString vowels = QStringLiteral("aeiouyäöüáéíóú");
+    return vowels.contains(c.toLower());
+}
+
+bool isConsonant(QChar c)
+{
+    return c.isLetter() && !isVowel(c);
+}
+
+}  // namespace
+
+std::vector<int> syllableBreaks(const QString& word)
+{
+    // A stub of a few letters alone on the next line reads badly ("Handprogrammie-" / "rung").
+    constexpr int shortestRest = 5;
+    std::vector<int> breaks;
+    for (int k = 1; k + 1 < word.size(); ++k) {
+        if (!isConsonant(word[k]) || !isVowel(word[k + 1]))
+            continue;
+        int at = k;
+        // Onsets such as "pr", "bl" and "ch" start a syllable together.
+        const QChar first = word[k - 1].toLower();
+        const QChar second = word[k].toLower();
+        const bool liquid = (second == QLatin1Char('l') || second == QLatin1Char('r')) && isConsonant(first) &&
+                            first != second;
+        const bool digraph = second == QLatin1Char('h') &&
+                             (first == QLatin1Char('c') || first == QLatin1Char('p') || first == QLatin1Char('t'));
+        if (liquid || digraph)
+            at = k - 1;
+        if (digraph && at >= 2 && first == QLatin1Char('c') && word[at - 1].toLower() == QLatin1Char('s'))
+            at -= 1;  // "sch"
+        bool vowelAhead = false;
+        for (int j = 0; j < at; ++j)
+            vowelAhead = vowelAhead || isVowel(word[j]);
+        if (vowelAhead && word.size() - at >= shortestRest && (breaks.empty() || breaks.back() < at))
+            breaks.push_back(at);
+    }
+    return breaks;
+}
+
 TabWidget::TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRow)
     : QWidget(parent), owner_(owner), body_(new QFrame(this)), perRow_(std::max(1, tabsPerRow))
 {
@@ -780,6 +825,7 @@ TabWidget::TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRo
         connect(b, &QToolButton::clicked, this, [this, i] { setCurrent(i, true); });
         buttons_.push_back(b);
         captions_.push_back(caption);
+        texts_.push_back(caption->text());
         visible_.push_back(true);
     }
     relayout();
@@ -828,12 +874,12 @@ void TabWidget::setTabVisible(int i, bool on)
 
 QString TabWidget::caption(int i) const
 {
-    return captions_.at(static_cast<std::size_t>(i))->text();
+    return texts_.at(static_cast<std::size_t>(i));
 }
 
 void TabWidget::setCaption(int i, const QString& text)
 {
-    captions_.at(static_cast<std::size_t>(i))->setText(text);
+    texts_.at(static_cast<std::size_t>(i)) = text;
     fitCaption(i);
 }
 
@@ -843,19 +889,47 @@ void TabWidget::fitCaption(int i)
     QLabel* caption = captions_[static_cast<std::size_t>(i)];
     const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
     caption->setGeometry(b->rect().adjusted(frame, frame, -frame, -frame));
+    const int room = caption->width();
     QFont font = b->font();
-    const QStringList words = caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto widestWord = [&words](const QFont& f) {
-        const QFontMetrics fm(f);
+    // Words are broken at the application's size, so that a caption shrinks only when even
+    // a syllable is too wide for its tab.
+    const QFontMetrics fm(font);
+    QStringList pieces;
+    QString shown;
+    // A broken word goes on with its next piece on a new line; whole words wrap at blanks.
+    const auto add = [&pieces, &shown](const QString& piece) {
+        if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')))
+            shown += QLatin1Char(' ');
+        shown += piece;
+        pieces << piece;
+    };
+    for (const QString& word : texts_[static_cast<std::size_t>(i)].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString rest = word;
+        while (fm.horizontalAdvance(rest) > room) {
+            const std::vector<int> breaks = syllableBreaks(rest);
+            if (breaks.empty())
+                break;
+            int at = breaks.front();  // the shortest piece, should none fit
+            for (int k : breaks)
+                if (fm.horizontalAdvance(rest.left(k) + QLatin1Char('-')) <= room)
+                    at = k;
+            add(rest.left(at) + QLatin1Char('-'));
+            shown += QLatin1Char('\n');
+            rest = rest.mid(at);
+        }
+        add(rest);
+    }
+    const auto widestPiece = [&pieces](const QFont& f) {
+        const QFontMetrics m(f);
         int widest = 0;
-        for (const QString& word : words)
-            widest = std::max(widest, fm.horizontalAdvance(word));
+        for (const QString& piece : pieces)
+            widest = std::max(widest, m.horizontalAdvance(piece));
         return widest;
     };
-    constexpr double smallestPoints = 6;
-    while (widestWord(font) > caption->width() && font.pointSizeF() - 0.25 >= smallestPoints)
+    while (widestPiece(font) > room && font.pointSizeF() - 0.25 >= smallestTextPoints)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     caption->setFont(font);
+    caption->setText(shown);
 }
 
 void TabWidget::setTabsPerRow(int n)

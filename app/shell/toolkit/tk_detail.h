@@ -44,8 +44,14 @@ private:
     TextBox& owner_;
 };
 
+// Places where `word` may break at a syllable, ascending: before a consonant that a vowel
+// follows, with a consonant before l or r kept beside it, and with at least five letters
+// left for the next line ("Hand|pro|gram|mierung").
+std::vector<int> syllableBreaks(const QString& word);
+
 // The tab control: rows of tab buttons over stacked pages that cover the whole area. A
-// caption wraps onto more lines at its blanks; a word wider than its tab gets a smaller font.
+// caption wraps onto more lines at its blanks; a word wider than its tab breaks at a syllable
+// with a hyphen, and only what still does not fit gets a smaller font.
 class TabWidget : public QWidget {
 public:
     TabWidget(QWidget* parent, TabControl& owner, int tabs, int tabsPerRow);
@@ -72,6 +78,7 @@ private:
     std::vector<QWidget*> pages_;
     std::vector<QToolButton*> buttons_;
     std::vector<QLabel*> captions_;
+    std::vector<QString> texts_;  // the captions as set; the labels show them broken to fit
     std::vector<bool> visible_;
     int current_ = 0;
     int perRow_;

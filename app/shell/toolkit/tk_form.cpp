@@ -1,6 +1,7 @@
 #include "tk_form.h"
 
 #include "tk_controls.h"
+#include "tk_look.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,6 +137,7 @@ void Form::setBackColor(const QColor& color)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
+    setReadableDisabledTexts(p);
     setPalette(p);
     setAutoFillBackground(true);
 }
