@@ -1,5 +1,6 @@
 // The hidraw code that needs no hardware: report descriptors, node order,
-// path rules and the report framing over a stand-in descriptor.
+// path rules, the report framing over a stand-in descriptor, and the worker
+// over that framing.
 #include "debug_output.h"
 #include "device_path.h"
 #include "hidraw_device.h"
@@ -412,10 +413,10 @@ protected:
     void TearDown() override
     {
         programmer_.reset();
-        if (device_thread_.joinable()) {
+        if (deviceThread_.joinable()) {
             const uint64_t one = 1;
             [[maybe_unused]] const auto n = ::write(stop_.get(), &one, sizeof one);
-            device_thread_.join();
+            deviceThread_.join();
         }
         FramingTest::TearDown();
     }
@@ -424,7 +425,7 @@ protected:
     {
         memory_ = memory;
         fault_ = fault;
-        device_thread_ = std::thread([this] { serveDevice(); });
+        deviceThread_ = std::thread([this] { serveDevice(); });
         lentLink = &link_;
         programmer_ = PagerProgrammer::start(PathBytes{});
         ASSERT_NE(programmer_, nullptr);
@@ -501,7 +502,7 @@ private:
     ShortReply fault_;
     std::atomic<int> readsAtFault_{0};
     UniqueFd stop_{::eventfd(0, EFD_CLOEXEC)};
-    std::thread device_thread_;
+    std::thread deviceThread_;
 };
 
 struct ShortReadCase {
