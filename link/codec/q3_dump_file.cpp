@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrix {
@@ -40,11 +41,11 @@ std::string formatDump(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-void reportOpenFailure(const char* fileName, int error, const DumpFailureHandler& onFailure) {
+void reportOpenFailure(const char* fileName, const std::string& reason, const DumpFailureHandler& onFailure) {
     std::string message = "Cannot open dump file ";
     message += fileName;
     message += ": ";
-    message += std::error_code(error, std::generic_category()).message();
+    message += reason;
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     if (onFailure) {
@@ -52,20 +53,41 @@ void reportOpenFailure(const char* fileName, int error, const DumpFailureHandler
     }
 }
 
+std::string reasonOf(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+constexpr const char* notRegular = "Not a regular file";
+
 }  // namespace
 
 bool writeDumpFile(const char* fileName, std::span<const std::uint8_t> bytes,
                    const DumpFailureHandler& onFailure) {
-    const int fd = ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Only a regular file is written: a FIFO or a device must neither block
+    // the record functions nor take the dump. The check before the open
+    // spares devices an open; the one after it covers a swap in between.
+    struct stat before {};
+    if (::lstat(fileName, &before) == 0 && !S_ISREG(before.st_mode)) {
+        reportOpenFailure(fileName, notRegular, onFailure);
+        return false;
+    }
+    const int fd =
+        ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {
-        reportOpenFailure(fileName, errno, onFailure);
+        reportOpenFailure(fileName, reasonOf(errno), onFailure);
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        reportOpenFailure(fileName, notRegular, onFailure);
         return false;
     }
     std::FILE* file = ::fdopen(fd, "w");
     if (file == nullptr) {
         const int error = errno;
         ::close(fd);
-        reportOpenFailure(fileName, error, onFailure);
+        reportOpenFailure(fileName, reasonOf(error), onFailure);
         return false;
     }
     const std::string text = formatDump(bytes);

@@ -23,7 +23,9 @@ std::string formatDump(std::span<const std::uint8_t> bytes);
 
 // Writes formatDump(bytes) to fileName (replacing an existing file, never
 // through a symbolic link, readable by the owner only: the image holds the
-// hand-programming password). When the file cannot be created the message
+// hand-programming password). Anything of that name that is not a regular
+// file (FIFO, socket, device, directory) is refused at once, without waiting
+// for a reader. When the file cannot be created the message
 // "Cannot open dump file <name>: <reason>" goes to standard error and to
 // onFailure; the caller carries on either way. Returns true when written.
 bool writeDumpFile(const char* fileName, std::span<const std::uint8_t> bytes,

@@ -136,9 +136,10 @@ Q4SynthesizerWords q4SynthesizerWords(FrequencyText text, std::uint8_t stepSelec
     Q4SynthesizerWords words;
     // Half the number of channel steps, rounded to the nearest.
     const double channels = std::trunc((mhz - 21.4) / step * 0.5 + 0.5);
-    // The image keeps 16 bits of the count; a wider one would tune elsewhere.
-    if (channels >= minDivider && channels <= 65535.0) {
-        words.wordA = static_cast<std::int32_t>(channels) * 256;
+    // Word A keeps 24 bits: a count above 65535 loses its top bit, as the
+    // pager has always been written.
+    if (channels >= minDivider && channels <= maxDivider) {
+        words.wordA = static_cast<std::int32_t>((static_cast<std::uint32_t>(channels) * 256u) & 0xFFFFFFu);
     }
     const auto reference = static_cast<std::uint32_t>(std::trunc(12.8 / step * 0.25)) & 0xFFFFu;
     words.wordB = static_cast<std::int32_t>(reference * 256u + 17u);

@@ -39,8 +39,8 @@ SynthesizerWords q3SynthesizerWords(FrequencyText text) noexcept;
 SynthesizerWords q3ShiftedWords(SynthesizerWords plain) noexcept;
 
 // Q4: word A from the channel count, word B from the step. A step selector
-// outside 0-2 gives 0 for both; a channel count outside
-// 1056-65535 gives word A = 0 (a wider count would tune a wrong frequency).
+// outside 0-2 gives 0 for both; a channel count outside 1056-131071 gives
+// word A = 0, else word A is count x 256 limited to 24 bits.
 struct Q4SynthesizerWords {
     std::int32_t wordA = 0;
     std::int32_t wordB = 0;

@@ -43,6 +43,8 @@ public:
     // True if the read was started (or the length is 0); false for a length
     // other than the device's input report length or a broken link.
     virtual bool readReport(std::span<uint8_t> buffer) = 0;
+    // A report shorter than the input report length completes nothing: the
+    // read stays pending for the next whole one.
     virtual ReadOutcome finishRead() = 0;
 
     // True if the write went out (or the length is 0); false for a length

@@ -320,10 +320,15 @@ bool PagerProgrammer::serve(HidLink& link)
     State state = State::idle;
     int silentMilliseconds = 0;
     bool commandSent = false;
+    // Input that completes no read (a short report) does not restart the
+    // wait: a device that sends nothing else stalls like a silent one.
+    auto waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
 
     for (;;) {
+        const auto left =
+            std::max(std::chrono::ceil<std::chrono::milliseconds>(waitEnd - std::chrono::steady_clock::now()), 0ms);
         pollfd fds[2] = {{stopEvent_.get(), POLLIN, 0}, {link.readDescriptor(), POLLIN, 0}};
-        const int r = ::poll(fds, 2, static_cast<int>(kIdlePoll.count()));
+        const int r = ::poll(fds, 2, static_cast<int>(left.count()));
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -331,7 +336,8 @@ bool PagerProgrammer::serve(HidLink& link)
         }
         if (fds[0].revents != 0)
             return false;
-        if (r == 0) {
+        if (r == 0 || left == 0ms) {
+            waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
             if (state != State::idle) {
                 silentMilliseconds += static_cast<int>(kIdlePoll.count());
                 if (silentMilliseconds < kStallMilliseconds)
@@ -358,6 +364,7 @@ bool PagerProgrammer::serve(HidLink& link)
         if (commandSent && !link.writeResult())
             return true;
         silentMilliseconds = 0;
+        waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
         const bool sent = handleReply(link, state);
         inputReport_.fill(0);
         if (!link.readReport(inputReport_))

@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <iostream>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +113,102 @@ TEST_F(Q3DumpFileTest, ReportsUnwritableDirectoryWithReason) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(reported, "Cannot open dump file FromEEPROM.dmp: No such file or directory");
     EXPECT_EQ(err, reported + "\n");
+}
+
+// Names that are not regular files: each is refused at once and left as it was.
+struct SpecialFile {
+    const char* kind;
+    // Makes it at name; false when this machine does not allow it.
+    bool (*make)(const char* name, int& keepOpen);
+    mode_t type;
+};
+
+bool makeFifo(const char* name, int&) {
+    return ::mkfifo(name, 0600) == 0;
+}
+
+bool makeFifoWithReader(const char* name, int& keepOpen) {
+    if (::mkfifo(name, 0600) != 0) {
+        return false;
+    }
+    keepOpen = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return keepOpen >= 0;
+}
+
+bool makeSocket(const char* name, int& keepOpen) {
+    keepOpen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+    return keepOpen >= 0 && ::bind(keepOpen, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           ::listen(keepOpen, 1) == 0;
+}
+
+bool makeDirectory(const char* name, int&) {
+    return ::mkdir(name, 0700) == 0;
+}
+
+// The null device's numbers under another name; needs the right to make nodes.
+bool makeCharDevice(const char* name, int&) {
+    return ::mknod(name, S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+bool makeLinkToFifo(const char* name, int&) {
+    return ::mkfifo("fifo", 0600) == 0 && ::symlink("fifo", name) == 0;
+}
+
+const SpecialFile specialFiles[] = {
+    {"FIFO without a reader", makeFifo, S_IFIFO},
+    {"FIFO with a reader", makeFifoWithReader, S_IFIFO},
+    {"listening socket", makeSocket, S_IFSOCK},
+    {"directory", makeDirectory, S_IFDIR},
+    {"character device", makeCharDevice, S_IFCHR},
+    {"symbolic link to a FIFO", makeLinkToFifo, S_IFLNK},
+};
+
+TEST_F(Q3DumpFileTest, AnythingButARegularFileIsRefusedAtOnce) {
+    for (const SpecialFile& special : specialFiles) {
+        for (const char* name : {kestrix::fromEepromDumpName, kestrix::toEepromDumpName}) {
+            SCOPED_TRACE(std::string(special.kind) + " named " + name);
+            int keepOpen = -1;
+            if (!special.make(name, keepOpen)) {
+                if (keepOpen >= 0) {
+                    ::close(keepOpen);
+                }
+                std::filesystem::remove_all(name);
+                std::filesystem::remove("fifo");
+                std::cout << "not tested here, cannot make a " << special.kind << ": " << std::strerror(errno) << "\n";
+                continue;
+            }
+            std::string reported;
+            auto call = std::async(std::launch::async, [&] {
+                return writeDumpFile(name, q3test::defaultImage, [&](const std::string& m) { reported = m; });
+            });
+            if (call.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                ADD_FAILURE() << "still waiting after 5 s";
+                // A reader lets a writer blocked on the FIFO go on.
+                const int reader = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                call.wait();
+                if (reader >= 0) {
+                    ::close(reader);
+                }
+            }
+            EXPECT_FALSE(call.get());
+            EXPECT_EQ(reported, std::string("Cannot open dump file ") + name + ": Not a regular file");
+            struct stat st {};
+            ASSERT_EQ(::lstat(name, &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, special.type);
+            if (special.type == S_IFIFO && keepOpen >= 0) {
+                char byte = 0;
+                EXPECT_LE(::read(keepOpen, &byte, 1), 0) << "the reader got dump text";
+            }
+            if (keepOpen >= 0) {
+                ::close(keepOpen);
+            }
+            std::filesystem::remove_all(name);
+            std::filesystem::remove("fifo");
+        }
+    }
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ struct SynthCase {
 TEST(Q4Codec, SynthesizerWordsFollowFrequencyAndStep) {
     const SynthCase cases[] = {
         {"457.5750", 2, 8932864, 131089, {0x4E, 0x88, 0, 0x00, 0x00, 0x02, 0, 0x11}},
+        // Counts above 65535 keep their low 16 bits.
+        {"457.5750", 0, 11138048, 409617, {0xF4, 0xA9, 0, 0x00, 0x40, 0x06, 0, 0x11}},
+        {"457.5750", 1, 5554944, 327697, {0xC3, 0x54, 0, 0x00, 0x00, 0x05, 0, 0x11}},
+        {"900.6291", 2, 1229312, 131089, {0xC2, 0x12, 0, 0x00, 0x00, 0x02, 0, 0x11}},
         // Worked in doubles in the order the pager software uses: c = 28401, not the exact 28402.
         {"135.0060", 0, 28401 * 256, 409617, {0xF1, 0x6E, 0, 0x00, 0x40, 0x06, 0, 0x11}},
         {"157.5750", 1, 27235 * 256, 327697, {0x63, 0x6A, 0, 0x00, 0x00, 0x05, 0, 0x11}},

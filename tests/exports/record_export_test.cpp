@@ -2,6 +2,8 @@
 // programmer standing in for the hardware.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../support/scoped_directory.h"
@@ -133,6 +137,47 @@ TEST_F(RecordExports, UnwritableCurrentDirectoryCostsOnlyAMessage) {
         const std::string message = std::string("Cannot open dump file ") + name;
         EXPECT_NE(err.find(message), std::string::npos) << err;
         EXPECT_TRUE(debug_.contains(message)) << name;
+    }
+}
+
+TEST_F(RecordExports, FifosNamedLikeTheDumpsNeverBlock) {
+    open();
+    TemporaryDirectory dir;
+    for (const char* name : {"ToEEPROM.dmp", "FromEEPROM.dmp"}) {
+        ASSERT_EQ(::mkfifo(name, 0600), 0) << name;
+    }
+    Q3Bytes record{};
+    ASSERT_EQ(getQ3Default(record.data(), KESTRIX_Q3_RECORD_LENGTH), -1);
+    record[0] = 0x2A;
+    Q3Bytes back{};
+    testing::internal::CaptureStderr();
+    auto calls = std::async(std::launch::async, [&] {
+        return std::pair{setQ3Contents(record.data(), KESTRIX_Q3_RECORD_LENGTH),
+                         getQ3Contents(back.data(), KESTRIX_Q3_RECORD_LENGTH)};
+    });
+    const bool ended = calls.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    std::vector<int> readers;
+    if (!ended) {
+        // Readers let writers blocked on the FIFOs go on.
+        for (const char* name : {"ToEEPROM.dmp", "FromEEPROM.dmp"}) {
+            readers.push_back(::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+    }
+    const auto [set, got] = calls.get();
+    for (const int reader : readers) {
+        ::close(reader);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(ended) << "a record function waited for a FIFO reader";
+    EXPECT_EQ(set, -1);
+    EXPECT_EQ(got, -1);
+    EXPECT_EQ(back[0], 0x2A);
+    for (const char* name : {"ToEEPROM.dmp", "FromEEPROM.dmp"}) {
+        const std::string message = std::string("Cannot open dump file ") + name + ": Not a regular file";
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+        EXPECT_TRUE(debug_.contains(message)) << name;
+        EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / name)) << name;
     }
 }
 

@@ -1,22 +1,33 @@
 // The hidraw code that needs no hardware: report descriptors, node order,
-// path rules and the report framing over a stand-in descriptor.
+// path rules, the report framing over a stand-in descriptor, and the worker
+// over that framing.
+#include "debug_output.h"
 #include "device_path.h"
 #include "hidraw_device.h"
 #include "hidraw_link.h"
+#include "pager_programmer.h"
 #include "report_descriptor.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace kestrix {
@@ -223,6 +234,35 @@ protected:
         return report;
     }
 
+    // A report shorter than the input report length is no reply: the read
+    // keeps waiting with its buffer untouched, says so in the trace, and
+    // takes the next whole report.
+    void expectShortReportsAreNoReply(const Bytes& whole)
+    {
+        std::vector<std::string> trace;
+        setDebugHook([&](std::string_view line) { trace.emplace_back(line); });
+        std::array<uint8_t, 9> buffer{};
+        buffer.fill(0xEE);
+        const auto untouched = buffer;
+        ASSERT_TRUE(link_.readReport(buffer));
+        for (size_t length = 1; length < whole.size(); ++length) {
+            SCOPED_TRACE(length);
+            deviceSends(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+            EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
+            EXPECT_EQ(buffer, untouched);
+            ASSERT_EQ(trace.size(), length);
+            EXPECT_EQ(trace.back(), "Short input report of " + std::to_string(length) + " bytes instead of " +
+                                        std::to_string(whole.size()) + ", still waiting for the reply");
+        }
+        deviceSends(whole);
+        EXPECT_EQ(link_.finishRead(), ReadOutcome::report);
+        setDebugHook({});
+        EXPECT_EQ(trace.size(), whole.size() - 1) << "a whole report is no news";
+        std::array<uint8_t, 9> expected{};
+        std::copy(whole.begin(), whole.end(), expected.end() - static_cast<std::ptrdiff_t>(whole.size()));
+        EXPECT_EQ(buffer, expected);
+    }
+
     bool numbered_ = false;
     int device_ = -1;
     HidrawLink link_;
@@ -300,6 +340,236 @@ TEST_F(NumberedFramingTest, NumberedReportsArriveWithTheirId)
     deviceSends({5, 1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
     EXPECT_EQ(buffer, (std::array<uint8_t, 9>{5, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(FramingTest, ShortUnnumberedReportsAreNoReply)
+{
+    expectShortReportsAreNoReply({1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+TEST_F(NumberedFramingTest, ShortNumberedReportsAreNoReply)
+{
+    expectShortReportsAreNoReply({5, 1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+// ---- The worker over a hidraw link ---------------------------------------------------------
+
+// The link the worker opens next, lent by a test.
+std::atomic<HidrawLink*> lentLink{nullptr};
+
+class LentLink final : public HidLink {
+public:
+    bool open(std::string_view) override
+    {
+        link_ = lentLink.exchange(nullptr);
+        return link_ != nullptr;
+    }
+    void close() override
+    {
+        if (link_ != nullptr)
+            link_->close();
+        link_ = nullptr;
+    }
+    int readDescriptor() const override { return link_ != nullptr ? link_->readDescriptor() : -1; }
+    bool readReport(std::span<uint8_t> buffer) override { return link_ != nullptr && link_->readReport(buffer); }
+    ReadOutcome finishRead() override { return link_ != nullptr ? link_->finishRead() : ReadOutcome::failed; }
+    bool writeReport(std::span<const uint8_t> buffer) override
+    {
+        return link_ != nullptr && link_->writeReport(buffer);
+    }
+    bool writeResult() const override { return link_ != nullptr && link_->writeResult(); }
+
+private:
+    HidrawLink* link_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<HidLink> makeHidLink()
+{
+    return std::make_unique<LentLink>();
+}
+
+namespace {
+
+using linktest::Image;
+using linktest::pattern;
+using linktest::waitFor;
+using namespace std::chrono_literals;
+
+// What the stand-in programmer does with the reads of one word address.
+struct ShortReply {
+    enum class Then { whole, nothing, moreShortOnes };
+    uint8_t address = 40;
+    size_t length = 6;  // data bytes of the short report, of 8
+    int times = 1;      // -1: every read
+    Then then = Then::whole;
+};
+
+// The worker on a hidraw link whose far end is a stand-in programmer with a
+// pager inserted: unnumbered reports of 8 data bytes, answered at once.
+class HidrawWorkerTest : public FramingTest {
+protected:
+    void TearDown() override
+    {
+        programmer_.reset();
+        if (deviceThread_.joinable()) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const auto n = ::write(stop_.get(), &one, sizeof one);
+            deviceThread_.join();
+        }
+        FramingTest::TearDown();
+    }
+
+    void start(const Image& memory, ShortReply fault)
+    {
+        memory_ = memory;
+        fault_ = fault;
+        deviceThread_ = std::thread([this] { serveDevice(); });
+        lentLink = &link_;
+        programmer_ = PagerProgrammer::start(PathBytes{});
+        ASSERT_NE(programmer_, nullptr);
+        ASSERT_TRUE(waitFor([&] { return programmer_->pagerPresent(); }));
+    }
+
+    Image libraryImage()
+    {
+        Image image{};
+        programmer_->withImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(bytes, image.begin()); });
+        return image;
+    }
+    void setLibraryImage(const Image& image)
+    {
+        programmer_->withImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(image, bytes.begin()); });
+    }
+    int readsAtFaultAddress() const { return readsAtFault_.load(); }
+
+    std::unique_ptr<PagerProgrammer> programmer_;
+
+private:
+    void send(const Bytes& report) { ::send(device_, report.data(), report.size(), MSG_NOSIGNAL); }
+
+    // Answers every command on the stand-in's end until stopped.
+    void serveDevice()
+    {
+        Bytes flood;  // short reports sent every 20 ms until the next command
+        for (;;) {
+            pollfd fds[2] = {{stop_.get(), POLLIN, 0}, {device_, POLLIN, 0}};
+            if (::poll(fds, 2, flood.empty() ? -1 : 20) < 0 && errno != EINTR)
+                return;
+            if (fds[0].revents != 0)
+                return;
+            if (fds[1].revents == 0) {
+                if (!flood.empty())
+                    send(flood);
+                continue;
+            }
+            std::array<uint8_t, 64> command{};
+            const ssize_t n = ::recv(device_, command.data(), command.size(), MSG_DONTWAIT);
+            if (n <= 0)
+                return;
+            flood.clear();
+            const uint8_t letter = command[1];
+            const uint8_t address = command[3];
+            // Report bytes 1-8: unused, unused, address, status, data.
+            Bytes reply = {0, 0, address, 1, 0, 0, 0, 0};
+            if (letter == 'W')
+                std::copy_n(command.begin() + 5, 4, memory_.begin() + 2 * address);
+            if (letter == 'R')
+                std::copy_n(memory_.begin() + 2 * address, 4, reply.begin() + 4);
+            if (letter != 'R' || address != fault_.address) {
+                send(reply);
+                continue;
+            }
+            ++readsAtFault_;
+            if (fault_.times == 0) {
+                send(reply);
+                continue;
+            }
+            if (fault_.times > 0)
+                --fault_.times;
+            const Bytes shortReply(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(fault_.length));
+            send(shortReply);
+            if (fault_.then == ShortReply::Then::whole)
+                send(reply);
+            else if (fault_.then == ShortReply::Then::moreShortOnes)
+                flood = shortReply;
+        }
+    }
+
+    // Owned by the device thread once it runs.
+    Image memory_{};
+    ShortReply fault_;
+    std::atomic<int> readsAtFault_{0};
+    UniqueFd stop_{::eventfd(0, EFD_CLOEXEC)};
+    std::thread deviceThread_;
+};
+
+struct ShortReadCase {
+    const char* name;
+    ShortReply fault;
+    int readsAtFault;  // 2: the transfer stalled and started again
+};
+
+void PrintTo(const ShortReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HidrawWorkerReadTest : public HidrawWorkerTest, public ::testing::WithParamInterface<ShortReadCase> {};
+
+TEST_P(HidrawWorkerReadTest, ReadOverAShortReplyGivesThePagersBytes)
+{
+    const Image memory = pattern(9);
+    start(memory, GetParam().fault);
+    ASSERT_TRUE(programmer_->requestRead());
+    ASSERT_TRUE(waitFor([&] { return programmer_->takeReadCompletion(); }, 10s));
+    EXPECT_EQ(libraryImage(), memory);
+    EXPECT_EQ(readsAtFaultAddress(), GetParam().readsAtFault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortReplies, HidrawWorkerReadTest,
+    ::testing::Values(ShortReadCase{"ThenTheWholeOne", {40, 6, 1, ShortReply::Then::whole}, 1},
+                      ShortReadCase{"OfOneByte", {126, 1, 1, ShortReply::Then::whole}, 1},
+                      ShortReadCase{"AndNothingElse", {40, 6, 1, ShortReply::Then::nothing}, 2},
+                      ShortReadCase{"AndMoreShortOnes", {40, 6, 1, ShortReply::Then::moreShortOnes}, 2}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The pager's bytes 82 and 83 differ from the image only where a short reply
+// to word address 40 ends: zeros there would pass for equal.
+class HidrawWorkerVerifyTest : public HidrawWorkerTest {
+protected:
+    void startDiffering(ShortReply fault)
+    {
+        Image memory = pattern(9);
+        memory[82] = 0x12;
+        memory[83] = 0x34;
+        start(memory, fault);
+        Image image = memory;
+        image[82] = image[83] = 0;
+        setLibraryImage(image);
+    }
+};
+
+TEST_F(HidrawWorkerVerifyTest, ShortReplyThenTheWholeOneFindsTheDifference)
+{
+    startDiffering({40, 6, 1, ShortReply::Then::whole});
+    ASSERT_TRUE(programmer_->requestVerify());
+    ASSERT_TRUE(waitFor([&] { return programmer_->takeVerifyCompletion(); }, 10s));
+    EXPECT_FALSE(programmer_->takeSuccess());
+    EXPECT_EQ(readsAtFaultAddress(), 1);
+}
+
+TEST_F(HidrawWorkerVerifyTest, OnlyShortRepliesNeverVerify)
+{
+    startDiffering({40, 6, -1, ShortReply::Then::nothing});
+    ASSERT_TRUE(programmer_->requestVerify());
+    // Stalled at address 40 and started again from 0: the short reply passed nothing.
+    ASSERT_TRUE(waitFor([&] { return readsAtFaultAddress() >= 2; }, 10s));
+    EXPECT_FALSE(programmer_->takeVerifyCompletion());
+    EXPECT_FALSE(programmer_->takeSuccess());
+    EXPECT_TRUE(programmer_->verifyPending());
 }
 
 }  // namespace

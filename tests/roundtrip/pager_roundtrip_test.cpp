@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -154,6 +156,33 @@ TEST_P(PagerRoundTrip, ReadSwitchWriteKeepsTheImageAndTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, PagerRoundTrip, ::testing::ValuesIn(allEditors), editorParamName);
+
+// The narrow steps give UHF channel counts above 65535; the pager's word A for
+// them comes back unchanged, like every other byte.
+TEST_F(PagerRoundTrip, Q4PagerWithANarrowStepKeepsEveryByte)
+{
+    const pagerfile::Family family = pagerfile::Family::Q4;
+    SimPager pager(Editor::Q4);
+    ASSERT_TRUE(pager.ready());
+    EditorWindow w(Editor::Q4);
+    // "457.5750": counts 109044 and 87235; bytes 56-59 hold their low 16 bits.
+    const struct {
+        std::uint8_t selector;
+        std::array<std::uint8_t, 4> wordA;
+    } cases[] = {{0, {0xF4, 0xA9, 0, 0}}, {1, {0xC3, 0x54, 0, 0}}};
+    for (const auto& c : cases) {
+        std::vector<std::byte> record = defaultRecord(family);
+        record[fieldNamed(family, "stepSelector").offset] = std::byte{c.selector};
+        Image image = encodeRecord(family, record);
+        std::copy(c.wordA.begin(), c.wordA.end(), image.begin() + 56);
+        SCOPED_TRACE(caseTitle(Editor::Q4, "step selector " + std::to_string(c.selector), image));
+        pager.setMemory(image);
+        ASSERT_TRUE(read(w.frame())) << join(unexpectedMessages(boxes));
+        std::string why;
+        ASSERT_TRUE(write(w.frame(), why)) << why;
+        EXPECT_EQ(hex(pager.memory()), hex(image));
+    }
+}
 
 // ---- Many random images through the window's read and write procedures ----------------------
 //

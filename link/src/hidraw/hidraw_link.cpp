@@ -1,5 +1,6 @@
 #include "hidraw_link.h"
 
+#include "debug_output.h"
 #include "device_path.h"
 #include "hidraw_device.h"
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace kestrix {
-
-std::unique_ptr<HidLink> makeHidLink()
-{
-    return std::make_unique<HidrawLink>();
-}
 
 bool HidrawLink::open(std::string_view path)
 {
@@ -70,13 +66,20 @@ ReadOutcome HidrawLink::finishRead()
         return ReadOutcome::failed;
     if (!readStarted_)
         return ReadOutcome::pending;
-    readStarted_ = false;
     // Numbered reports arrive with their id byte; unnumbered ones without,
     // and the buffer keeps id 0 in front of the data.
-    std::fill(readBuffer_.begin(), readBuffer_.end(), 0);
     const auto data = std::span<const uint8_t>(report, static_cast<size_t>(n));
     const auto target = caps_.numbered ? readBuffer_ : readBuffer_.subspan(1);
-    const size_t count = std::min(data.size(), target.size());
+    if (data.size() < target.size()) {
+        // Zeros in place of the missing bytes would pass for the pager's
+        // data: a short report is no reply, the read goes on waiting.
+        debugOutput("Short input report of " + std::to_string(data.size()) + " bytes instead of " +
+                    std::to_string(target.size()) + ", still waiting for the reply");
+        return ReadOutcome::pending;
+    }
+    readStarted_ = false;
+    std::fill(readBuffer_.begin(), readBuffer_.end(), 0);
+    const size_t count = target.size();
     std::copy_n(data.begin(), count, target.begin());
     bytesRead_ = static_cast<uint32_t>(count + (caps_.numbered ? 0 : 1));
     return ReadOutcome::report;
