@@ -1,19 +1,24 @@
 // The data-file layout of every family, byte for byte, and the file access
 // under it.
 #include "PagerDataFile.h"
+#include "special_files.h"
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace pagerfile;
@@ -342,10 +347,6 @@ TEST_F(DataFileIo, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, std::strerror(ENOENT));
 
-    r = readFilePrefix(dir.string(), 55, out);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, std::strerror(EISDIR));
-
     r = writeFileReplacing(path("no/such/folder.dat"), bytes({1, 2, 3}));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, std::strerror(ENOENT));
@@ -364,19 +365,133 @@ TEST_F(DataFileIo, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
     }
 }
 
-TEST_F(DataFileIo, FolderWithoutWriteAccessLeavesTheOldFile)
+// Every kind of file that is not a regular file is refused by name before it is read, also
+// behind a link, and none of them makes the read wait.
+TEST_F(DataFileIo, OnlyRegularFilesAreRead)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
-    const std::string p = path("pager.dat");
-    {
-        std::ofstream o(p, std::ios::binary);
-        o << "old";
+    using testsupport::SpecialFile;
+    for (SpecialFile kind : testsupport::allSpecialFiles) {
+        SCOPED_TRACE(testsupport::nameOf(kind));
+        const std::string p = path("special.dat");
+        std::filesystem::remove_all(p);
+        std::filesystem::remove(path("link.dat"));
+        if (!makeSpecialFile(kind, p)) {
+            std::cerr << "cannot make a " << testsupport::nameOf(kind) << " here; not tested\n";
+            continue;
+        }
+        std::filesystem::create_symlink("special.dat", path("link.dat"));
+        for (const std::string& name : {p, path("link.dat")}) {
+            std::vector<std::byte> out{std::byte{1}};
+            testsupport::OpenWatchdog watchdog(name);
+            const FileResult r = readFilePrefix(name, 55, out);
+            EXPECT_FALSE(watchdog.finish()) << "the read waited on the file";
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error, name + " is not a regular file");
+            EXPECT_TRUE(out.empty());
+        }
     }
-    ::chmod(dir.c_str(), 0555);
-    const FileResult r = writeFileReplacing(p, bytes({1, 2, 3}));
+}
+
+// Saving through a symbolic link writes the file the link names, making it if it does not exist
+// yet, and keeps the link; the temporary file is made and renamed beside the named file.
+TEST_F(DataFileIo, SaveThroughALinkWritesTheNamedFileAndKeepsTheLink)
+{
+    std::filesystem::create_directory(dir / "sub");
+    std::ofstream(path("existing.dat"), std::ios::binary) << "old";
+    std::filesystem::create_symlink("chained.dat", dir / "sub" / "inner"); // relative to sub/
+    const struct {
+        const char* link;
+        std::string linkText;
+        const char* named; // in the test folder
+    } cases[] = {
+        {"existing", "existing.dat", "existing.dat"},
+        {"dangling", "new.dat", "new.dat"},
+        {"into-sub", "sub/near.dat", "sub/near.dat"},
+        {"absolute", (dir / "sub" / "far.dat").string(), "sub/far.dat"},
+        {"chain", "sub/inner", "sub/chained.dat"},
+    };
+    const auto file = encode(Family::Q6, 1, patterned(376, {}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::filesystem::create_symlink(c.linkText, dir / c.link);
+        const FileResult r = writeFileReplacing(path(c.link), file);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(slurp(path(c.named)), file);
+        ASSERT_TRUE(std::filesystem::is_symlink(dir / c.link));
+        EXPECT_EQ(std::filesystem::read_symlink(dir / c.link).string(), c.linkText);
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().rfind(".velmoran-", 0), std::string::npos) << entry.path();
+
+    // A loop of links, and a link into a folder that does not exist: the system's text, links kept.
+    std::filesystem::create_symlink("loop-b", dir / "loop-a");
+    std::filesystem::create_symlink("loop-a", dir / "loop-b");
+    std::filesystem::create_symlink("nowhere/x.dat", dir / "lost");
+    for (auto [name, error] : {std::pair{"loop-a", ELOOP}, std::pair{"lost", ENOENT}}) {
+        SCOPED_TRACE(name);
+        const FileResult r = writeFileReplacing(path(name), file);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, std::strerror(error));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / name));
+    }
+}
+
+namespace {
+
+// Runs the save in a child process as a user that permission bits bind (root gives up its
+// rights there): exit code 0 on success, else 1 with the error text on stderr.
+[[noreturn]] void saveAsPlainUser(const std::string& p, std::span<const std::byte> file)
+{
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                             ::setresuid(nobody, nobody, nobody) != 0)) {
+        std::fputs("cannot give up root", stderr);
+        std::_Exit(2);
+    }
+    const FileResult r = writeFileReplacing(p, file);
+    std::fputs(r.error.c_str(), stderr);
+    std::_Exit(r.ok ? 0 : 1);
+}
+
+using DataFileIoDeathTest = DataFileIo;
+
+} // namespace
+
+// A folder that refuses the temporary file: a file the user may write is written in place, keeping
+// its mode and inode; a file the user may not write, or a new one, fails and nothing changes.
+TEST_F(DataFileIoDeathTest, FolderRefusingTheTemporaryFileWritesInPlace)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const struct {
+        const char* name;
+        mode_t mode; // 0: no file yet
+        bool written;
+    } cases[] = {{"writable.dat", 0646, true}, {"readonly.dat", 0444, false}, {"new.dat", 0, false}};
+    const std::vector<std::byte> old(1000, std::byte{'x'});
+    const auto file = encode(Family::Q4, 1, patterned(52, {}));
+    for (const auto& c : cases) {
+        if (c.mode == 0)
+            continue;
+        std::ofstream(path(c.name), std::ios::binary).write(reinterpret_cast<const char*>(old.data()), 1000);
+        ASSERT_EQ(::chmod(path(c.name).c_str(), c.mode), 0);
+    }
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct stat before{};
+        ::stat(path(c.name).c_str(), &before);
+        EXPECT_EXIT(saveAsPlainUser(path(c.name), file), ::testing::ExitedWithCode(c.written ? 0 : 1),
+                    c.written ? "" : std::strerror(EACCES));
+        if (c.mode == 0) {
+            EXPECT_FALSE(std::filesystem::exists(path(c.name)));
+            continue;
+        }
+        EXPECT_EQ(slurp(path(c.name)), c.written ? file : old);
+        struct stat after{};
+        ASSERT_EQ(::stat(path(c.name).c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+    }
     ::chmod(dir.c_str(), 0755);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, std::strerror(EACCES));
-    EXPECT_EQ(slurp(p), bytes({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
 }

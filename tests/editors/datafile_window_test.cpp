@@ -2,6 +2,7 @@
 #include "PagerDataFile.h"
 #include "frame_test_support.h"
 #include "frmPagerQ4.h"
+#include "special_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -247,4 +248,45 @@ TEST_F(DataFileWindowTest, WriteFailureShowsTheSystemText)
     dialogs.choose(file("no/such/folder/x.dat"));
     w.btnSave_Click();
     EXPECT_EQ(boxes.prompts(), QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
+}
+
+// Loading a FIFO neither waits for a writer nor reads: the window names the file and keeps its
+// values.
+TEST_F(DataFileWindowTest, LoadRefusesAFifoAtOnce)
+{
+    frmPagerQ4 w;
+    w.txtPagerNo.setText("42");
+    const auto before = Q4Globals::record;
+    const QString fifo = file("pipe.dat");
+    ASSERT_TRUE(testsupport::makeSpecialFile(testsupport::SpecialFile::fifo, fifo.toStdString()));
+    dialogs.choose(fifo);
+    testsupport::OpenWatchdog watchdog(fifo.toStdString());
+    w.btnLoad_Click();
+    EXPECT_FALSE(watchdog.finish()) << "Load waited on the FIFO";
+    EXPECT_EQ(boxes.prompts(), QStringList{fifo + " is not a regular file"});
+    EXPECT_EQ(w.lastFileName, fifo);
+    EXPECT_EQ(Q4Globals::record, before);
+    EXPECT_EQ(w.txtPagerNo.text(), "42");
+}
+
+// Save through a link whose file does not exist yet makes that file and keeps the link, and Load
+// through the link reads it back.
+TEST_F(DataFileWindowTest, SaveThroughADanglingLinkMakesTheNamedFile)
+{
+    frmPagerQ4 w;
+    std::filesystem::create_symlink("named.dat", dir / "link.dat");
+    w.txtPagerNo.setText("321");
+    dialogs.choose(file("link.dat"));
+    w.btnSave_Click();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+    EXPECT_EQ(readAll(file("named.dat")).size(), 55u);
+
+    w.txtPagerNo.setText("1");
+    Q4Globals::record.pagerNumber = 1;
+    dialogs.choose(file("link.dat"));
+    w.btnLoad_Click();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(Q4Globals::record.pagerNumber, 321);
+    EXPECT_EQ(w.txtPagerNo.text(), "321");
 }

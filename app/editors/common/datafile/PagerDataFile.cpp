@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -64,6 +64,74 @@ private:
     int fd_;
 };
 
+std::string notRegularFile(const std::string& path)
+{
+    return path + " is not a regular file";
+}
+
+// 0, or the errno value of the failed write.
+int writeAll(int fd, std::span<const std::byte> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Follows the symbolic links that `path` ends in, as opening it would; a link whose file does
+// not exist yet leaves the path it names. 0, or the errno value that ends the walk.
+int followLinks(std::string& path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
+        std::array<char, PATH_MAX> buffer{};
+        const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOENT;
+        if (static_cast<std::size_t>(n) == buffer.size())
+            return ENAMETOOLONG;
+        std::string next(buffer.data(), static_cast<std::size_t>(n));
+        // A relative link names a path in the link's own folder.
+        const std::size_t slash = path.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos)
+            next.insert(0, path, 0, slash + 1);
+        path = std::move(next);
+    }
+    return ELOOP;
+}
+
+// The road for a folder that refuses the temporary file: the target itself is opened and
+// overwritten, so a failure part way leaves it damaged. `refused` is the temporary file's error.
+FileResult writeInPlace(const std::string& target, std::span<const std::byte> bytes, int refused)
+{
+    Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        return {false, describe(errno)};
+    struct stat st{};
+    if (::fstat(fd.get(), &st) != 0)
+        return {false, describe(errno)};
+    if (!S_ISREG(st.st_mode))
+        return {false, describe(refused)};
+    // Written over the old bytes before the rest is cut off, so an old file at least as long
+    // needs no new space.
+    if (const int e = writeAll(fd.get(), bytes))
+        return {false, describe(e)};
+    if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.get()) != 0 || !fd.reset())
+        return {false, describe(errno)};
+    return {true, {}};
+}
+
 } // namespace
 
 const Layout& layoutOf(Family family)
@@ -122,14 +190,23 @@ Decoded decode(Family family, std::span<const std::byte> file, std::span<const s
 FileResult readFilePrefix(const std::string& path, std::size_t limit, std::vector<std::byte>& out)
 {
     out.clear();
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a regular file is opened: a FIFO would block the window and a device may never end.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        return {false, describe(errno)};
+    if (!S_ISREG(st.st_mode))
+        return {false, notRegularFile(path)};
+    // Without blocking, in case the name was swapped for a FIFO since.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         return {false, describe(errno)};
-    struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
         return {false, describe(errno)};
-    if (S_ISDIR(st.st_mode))
-        return {false, describe(EISDIR)};
+    if (!S_ISREG(st.st_mode))
+        return {false, notRegularFile(path)};
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return {false, describe(errno)};
     out.resize(limit);
     std::size_t got = 0;
     while (got < limit) {
@@ -154,16 +231,13 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
     if (path.empty())
         return {false, describe(ENOENT)};
 
-    // Write through a symbolic link to the file it names, as opening it would.
+    // Write through a symbolic link to the file it names, as opening it would, also when that
+    // file does not exist yet; the link stays.
     std::string target = path;
+    if (const int e = followLinks(target))
+        return {false, describe(e)};
     struct stat st{};
     bool exists = false;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
     if (::stat(target.c_str(), &st) == 0) {
         exists = true;
         if (S_ISDIR(st.st_mode))
@@ -178,8 +252,13 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
     const std::size_t slash = target.rfind('/');
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".velmoran-XXXXXX";
     Fd fd(::mkstemp(temp.data()));
-    if (fd.get() < 0)
-        return {false, describe(errno)};
+    if (fd.get() < 0) {
+        const int e = errno;
+        // A folder the user may not add to can still hold a file the user may write.
+        if ((e == EACCES || e == EPERM) && (!exists || S_ISREG(st.st_mode)))
+            return writeInPlace(target, bytes, e);
+        return {false, describe(e)};
+    }
 
     auto fail = [&](int error) {
         fd.reset();
@@ -197,17 +276,8 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
     }
     if (::fchmod(fd.get(), mode) != 0)
         return fail(errno);
-
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (const int e = writeAll(fd.get(), bytes))
+        return fail(e);
     if (::fsync(fd.get()) != 0)
         return fail(errno);
     if (!fd.reset() || ::rename(temp.c_str(), target.c_str()) != 0)

@@ -5,7 +5,8 @@
 //
 // Reading is all or nothing: a file is decoded into a separate record, and the
 // caller adopts it only when everything succeeded. Writing goes to a temporary
-// file in the same folder that replaces the target only once it is complete.
+// file in the target's folder that replaces the target only once it is complete,
+// or, where that folder refuses new files, to the target itself.
 #pragma once
 
 #include <cstddef>
@@ -63,12 +64,17 @@ struct FileResult {
     std::string error; // strerror text when !ok
 };
 
-// Reads at most `limit` bytes from the start of the file.
+// Reads at most `limit` bytes from the start of the file. Anything but a regular
+// file (FIFO, socket, device, folder) is refused before it is read, and nothing
+// waits on it.
 FileResult readFilePrefix(const std::string& path, std::size_t limit, std::vector<std::byte>& out);
 
 // Writes `bytes` as the whole new content of `path`: a temporary file next to
 // it, under a short name of its own, is written, flushed and renamed over the target, so the old file stays
-// as it was unless the new one is complete. An existing file keeps its mode.
+// as it was unless the new one is complete. An existing file keeps its mode. A symbolic link is
+// followed to the file it names, which is created if it does not exist yet; the link stays. Where the
+// folder refuses the temporary file but the target can be opened for writing, the target is
+// overwritten in place, and a failure part way can leave it damaged.
 FileResult writeFileReplacing(const std::string& path, std::span<const std::byte> bytes);
 
 } // namespace pagerfile
