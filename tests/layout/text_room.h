@@ -4,6 +4,7 @@
 // border, item margins) taken off the control's size.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -24,5 +25,17 @@ struct ClippedText {
 std::vector<ClippedText> clippedTexts(QWidget& window);
 
 QString describe(const ClippedText& clip);
+
+// A text as its window draws it: the widget, the control's name and the text's rectangle in
+// the window's coordinates (a wrapped label's whole block).
+struct ShownText {
+    const QWidget* widget;
+    QString control;
+    QString text;
+    QRect rect;
+};
+
+// Every text of the visible widgets of `window`, measured as clippedTexts measures them.
+std::vector<ShownText> shownTexts(QWidget& window);
 
 }  // namespace layouttest
