@@ -1,6 +1,7 @@
 // Every window in every view and language shows its texts whole and fits a 1024 x 768
 // screen. With VELMORAN_SCREENSHOTS set to a folder, the run also writes a picture of every
 // window and tab there.
+#include "frame_lines.h"
 #include "layout_fixture.h"
 #include "text_room.h"
 
@@ -157,6 +158,8 @@ protected:
         for (const ClippedText& clip : layouttest::clippedTexts(w))
             if (!isDesignLimit(clip))
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(clip).toStdString();
+        for (const layouttest::TextOnFrameLine& crossing : layouttest::textsOnFrameLines(w))
+            ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crossing).toStdString();
         if (const char* dir = std::getenv("VELMORAN_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(picture + QStringLiteral(".png"));
