@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QSettings>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -73,6 +74,8 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
     lblTitleEnable.setAutoSize(false);
     lblTitleEnable.setAlignment(tk::Alignment::Centre);
     lblTitleEnable.setBounds(1110, 240, 1080, 255);
+    // As tall as its autosized neighbours, so that its centred text stands on their line.
+    lblTitleEnable.widget()->resize(lblTitleEnable.widget()->width(), lblTitleNumber.widget()->height());
 
     for (int i = 0; i < maxCapcodeRows; ++i) {
         const int top = rowTop + rowPitch * i;

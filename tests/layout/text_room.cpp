@@ -252,15 +252,33 @@ public:
 
 }  // namespace
 
-std::vector<ClippedText> clippedTexts(QWidget& window)
+namespace {
+
+Walker walk(QWidget& window)
 {
     Walker walker;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->isVisible() && w->window() == &window)
             walker.widget(w);
     }
+    return walker;
+}
+
+}  // namespace
+
+std::vector<ClippedText> clippedTexts(QWidget& window)
+{
+    Walker walker = walk(window);
     walker.overlaps();
     return walker.clips;
+}
+
+std::vector<ShownText> shownTexts(QWidget& window)
+{
+    std::vector<ShownText> shown;
+    for (const Ink& t : walk(window).texts)
+        shown.push_back({t.widget, controlName(t.widget), t.text, t.rect});
+    return shown;
 }
 
 QString describe(const ClippedText& clip)

@@ -4,6 +4,7 @@
 // border, item margins) taken off the control's size.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -27,5 +28,17 @@ QString describe(const ClippedText& clip);
 
 // The control's name, with the inner widget's name behind it for parts of a control.
 QString controlName(const QWidget* w);
+
+// A text as its window draws it: the widget, the control's name and the text's rectangle in
+// the window's coordinates (a wrapped label's whole block).
+struct ShownText {
+    const QWidget* widget;
+    QString control;
+    QString text;
+    QRect rect;
+};
+
+// Every text of the visible widgets of `window`, measured as clippedTexts measures them.
+std::vector<ShownText> shownTexts(QWidget& window);
 
 }  // namespace layouttest

@@ -1,6 +1,8 @@
 // Every window in every view and language shows its texts whole, large enough and, greyed,
-// still readable, and fits a 1024 x 768 screen. With VELMORAN_SCREENSHOTS set to a folder,
-// the run also writes a picture of every window and tab there.
+// still readable, off its frames' border lines, and fits a 1024 x 768 screen. With
+// VELMORAN_SCREENSHOTS set to a folder, the run also writes a picture of every window and tab
+// there.
+#include "frame_lines.h"
 #include "layout_fixture.h"
 #include "text_look.h"
 #include "text_room.h"
@@ -164,6 +166,8 @@ protected:
         for (const auto& looks : {layouttest::smallTexts(w), layouttest::faintTexts(w)})
             for (const layouttest::TextLook& look : looks)
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(look).toStdString();
+        for (const layouttest::TextOnFrameLine& crossing : layouttest::textsOnFrameLines(w))
+            ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crossing).toStdString();
         if (const char* dir = std::getenv("VELMORAN_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(picture + QStringLiteral(".png"));

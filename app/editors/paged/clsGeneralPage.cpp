@@ -87,17 +87,18 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
     } heads[] = {{lblCapcodeNumber, "Number", 90, 720},       {lblCapcodePrivate, "Private", 750, 720},
                  {lblCapcodeEnable, "Enable", 1440, 960},     {lblCapcodeCapcode, "Capcode", 2280, 960},
                  {lblCapcodeAutoIncrement, "Auto Increment", 3300, 960}, {lblCapcodeFrame, "Frame", 4260, 690}};
+    // The heads stand inside the frame, clear of the line under its caption, centred on one line.
     for (const auto& head : heads) {
         head.label.setCaption(QString::fromLatin1(head.caption));
         head.label.setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
         head.label.setWordWrap(true);
         head.label.setAlignment(tk::Alignment::Centre);
-        head.label.setBounds(head.left, 180, head.width, 435);
+        head.label.setBounds(head.left, 300, head.width, 420);
     }
     // Left-aligned, so that a longer translation stays clear of its neighbour's.
     lblCapcodeNumber.setAlignment(tk::Alignment::Left);
     for (int i = 0; i < capcodeRows; ++i) {
-        const int top = 660 + 600 * i;
+        const int top = 780 + 600 * i;
         const QString number = QString::number(i + 1);
         chkCapcodeIsPrivate[i].setCaption(number);
         chkCapcodeIsPrivate[i].setToolTip(QStringLiteral("Make this capcode private"));

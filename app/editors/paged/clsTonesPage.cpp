@@ -14,7 +14,8 @@ using pagehelp::q67;
 
 constexpr std::array<const char*, 4> toneLabels{"Tone A", "Tone B", "Tone C", "Tone D"};
 
-// One frame's grid: the row labels of functions A to D, the column heads and the lists.
+// One frame's grid: the row labels of functions A to D, the column heads and the lists. The
+// heads stand inside the frame, clear of the line under its caption.
 void layOutGrid(tk::Frame& frame, int top, const std::array<tk::Label*, 4>& rowLabels, tk::ControlArray<tk::Label>& heads,
                 const std::array<tk::ControlArray<tk::ComboBox>*, 4>& rows)
 {
@@ -23,10 +24,10 @@ void layOutGrid(tk::Frame& frame, int top, const std::array<tk::Label*, 4>& rowL
     for (int i = 0; i < clsTabbedTonesPage::capcodeColumns; ++i) {
         heads[i].setCaption(QStringLiteral("[%1]").arg(i + 1));
         heads[i].setAlignment(tk::Alignment::Centre);
-        heads[i].setBounds(firstLeft + columnWidth * i, 240, columnWidth - 60, 255);
+        heads[i].setBounds(firstLeft + columnWidth * i, 285, columnWidth - 60, 255);
     }
     for (int f = 0; f < clsTabbedTonesPage::toneFunctions; ++f) {
-        const int rowTop = 480 + 390 * f;
+        const int rowTop = 540 + 390 * f;
         rowLabels[static_cast<std::size_t>(f)]->setCaption(QString::fromLatin1(toneLabels[static_cast<std::size_t>(f)]));
         rowLabels[static_cast<std::size_t>(f)]->setBounds(120, rowTop + 60, 800, 255);
         for (int i = 0; i < clsTabbedTonesPage::capcodeColumns; ++i)

@@ -59,14 +59,15 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
 
     frCapCodes.setCaption(QStringLiteral("Capcodes"));
     frCapCodes.setBounds(240, 120, 5355, 2295);
+    // The heads stand inside the frame, clear of the line under its caption.
     lblEnable.setCaption(QStringLiteral("Enable"));
-    lblEnable.setBounds(120, 240, 1500, 255);
+    lblEnable.setBounds(120, 300, 1500, 255);
     lblCapcode.setCaption(QStringLiteral("Capcode"));
-    lblCapcode.setBounds(2160, 240, 1000, 255);
+    lblCapcode.setBounds(2160, 300, 1000, 255);
     lblAutoIncrement.setCaption(QStringLiteral("Auto Increment"));
-    lblAutoIncrement.setBounds(3240, 240, 1380, 255);
+    lblAutoIncrement.setBounds(3240, 300, 1380, 255);
     lblFrame.setCaption(QStringLiteral("Frame"));
-    lblFrame.setBounds(4680, 240, 600, 255);
+    lblFrame.setBounds(4680, 300, 600, 255);
 
     tk::CheckBox* enables[] = {&chkEnIndividualCapcode, &chkEnGroupCapcode, &chkEnAntiTheftCapcode,
                                &chkEnLocateCapcode};
