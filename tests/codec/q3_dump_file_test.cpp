@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +20,7 @@
 
 #include "q3_default_image.h"
 #include "../support/scoped_directory.h"
+#include "../support/special_files.h"
 
 namespace {
 
@@ -124,43 +122,38 @@ struct SpecialFile {
 };
 
 bool makeFifo(const char* name, int&) {
-    return ::mkfifo(name, 0600) == 0;
+    return testsupport::makeSpecialFile(testsupport::SpecialFile::fifo, name);
 }
 
 bool makeFifoWithReader(const char* name, int& keepOpen) {
-    if (::mkfifo(name, 0600) != 0) {
+    if (!makeFifo(name, keepOpen)) {
         return false;
     }
     keepOpen = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     return keepOpen >= 0;
 }
 
-bool makeSocket(const char* name, int& keepOpen) {
-    keepOpen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
-    return keepOpen >= 0 && ::bind(keepOpen, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-           ::listen(keepOpen, 1) == 0;
+bool makeSocket(const char* name, int&) {
+    return testsupport::makeSpecialFile(testsupport::SpecialFile::socket, name);
 }
 
 bool makeDirectory(const char* name, int&) {
-    return ::mkdir(name, 0700) == 0;
+    return testsupport::makeSpecialFile(testsupport::SpecialFile::directory, name);
 }
 
-// The null device's numbers under another name; needs the right to make nodes.
+// Needs the right to make device nodes.
 bool makeCharDevice(const char* name, int&) {
-    return ::mknod(name, S_IFCHR | 0600, makedev(1, 3)) == 0;
+    return testsupport::makeSpecialFile(testsupport::SpecialFile::charDevice, name);
 }
 
-bool makeLinkToFifo(const char* name, int&) {
-    return ::mkfifo("fifo", 0600) == 0 && ::symlink("fifo", name) == 0;
+bool makeLinkToFifo(const char* name, int& keepOpen) {
+    return makeFifo("fifo", keepOpen) && ::symlink("fifo", name) == 0;
 }
 
 const SpecialFile specialFiles[] = {
     {"FIFO without a reader", makeFifo, S_IFIFO},
     {"FIFO with a reader", makeFifoWithReader, S_IFIFO},
-    {"listening socket", makeSocket, S_IFSOCK},
+    {"socket", makeSocket, S_IFSOCK},
     {"directory", makeDirectory, S_IFDIR},
     {"character device", makeCharDevice, S_IFCHR},
     {"symbolic link to a FIFO", makeLinkToFifo, S_IFLNK},
