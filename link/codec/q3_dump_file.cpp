@@ -41,7 +41,7 @@ std::string formatDump(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-void reportOpenFailure(const char* fileName, const std::string& reason, const DumpFailureHandler& onFailure) {
+void reportFailure(const char* fileName, const std::string& reason, const DumpFailureHandler& onFailure) {
     std::string message = "Cannot open dump file ";
     message += fileName;
     message += ": ";
@@ -68,32 +68,44 @@ bool writeDumpFile(const char* fileName, std::span<const std::uint8_t> bytes,
     // spares devices an open; the one after it covers a swap in between.
     struct stat before {};
     if (::lstat(fileName, &before) == 0 && !S_ISREG(before.st_mode)) {
-        reportOpenFailure(fileName, notRegular, onFailure);
+        reportFailure(fileName, notRegular, onFailure);
         return false;
     }
     const int fd =
         ::open(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0) {
-        reportOpenFailure(fileName, reasonOf(errno), onFailure);
+        reportFailure(fileName, reasonOf(errno), onFailure);
         return false;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        reportOpenFailure(fileName, notRegular, onFailure);
+        reportFailure(fileName, notRegular, onFailure);
         return false;
     }
     std::FILE* file = ::fdopen(fd, "w");
     if (file == nullptr) {
         const int error = errno;
         ::close(fd);
-        reportOpenFailure(fileName, reasonOf(error), onFailure);
+        reportFailure(fileName, reasonOf(error), onFailure);
         return false;
     }
+    // A dump cut short (a full disk, a size limit) is reported as one that could not be opened.
     const std::string text = formatDump(bytes);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    int error = 0;
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+        error = errno != 0 ? errno : EIO;
+    }
+    errno = 0;
+    if (std::fclose(file) != 0 && error == 0) {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (error != 0) {
+        reportFailure(fileName, reasonOf(error), onFailure);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kestrix

@@ -25,7 +25,7 @@ std::string formatDump(std::span<const std::uint8_t> bytes);
 // through a symbolic link, readable by the owner only: the image holds the
 // hand-programming password). Anything of that name that is not a regular
 // file (FIFO, socket, device, directory) is refused at once, without waiting
-// for a reader. When the file cannot be created the message
+// for a reader. When the file cannot be created or written whole the message
 // "Cannot open dump file <name>: <reason>" goes to standard error and to
 // onFailure; the caller carries on either way. Returns true when written.
 bool writeDumpFile(const char* fileName, std::span<const std::uint8_t> bytes,

@@ -6,11 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
-#include <iostream>
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -116,91 +121,142 @@ TEST_F(Q3DumpFileTest, ReportsUnwritableDirectoryWithReason) {
 // Names that are not regular files: each is refused at once and left as it was.
 struct SpecialFile {
     const char* kind;
-    // Makes it at name; false when this machine does not allow it.
-    bool (*make)(const char* name, int& keepOpen);
+    const char* id;  // for the test's name
+    // Makes it at name: an empty text, or why this machine does not allow it.
+    std::string (*make)(const char* name, int& keepOpen);
     mode_t type;
 };
 
-bool makeFifo(const char* name, int&) {
-    return testsupport::makeSpecialFile(testsupport::SpecialFile::fifo, name);
+std::string makeFifo(const char* name, int&) {
+    return testsupport::cannotMakeSpecialFile(testsupport::SpecialFile::fifo, name);
 }
 
-bool makeFifoWithReader(const char* name, int& keepOpen) {
-    if (!makeFifo(name, keepOpen)) {
-        return false;
+std::string makeFifoWithReader(const char* name, int& keepOpen) {
+    if (std::string why = makeFifo(name, keepOpen); !why.empty()) {
+        return why;
     }
     keepOpen = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    return keepOpen >= 0;
+    return keepOpen >= 0 ? std::string() : std::string("cannot open a FIFO's reader: ") + std::strerror(errno);
 }
 
-bool makeSocket(const char* name, int&) {
-    return testsupport::makeSpecialFile(testsupport::SpecialFile::socket, name);
+std::string makeSocket(const char* name, int&) {
+    return testsupport::cannotMakeSpecialFile(testsupport::SpecialFile::socket, name);
 }
 
-bool makeDirectory(const char* name, int&) {
-    return testsupport::makeSpecialFile(testsupport::SpecialFile::directory, name);
+std::string makeDirectory(const char* name, int&) {
+    return testsupport::cannotMakeSpecialFile(testsupport::SpecialFile::directory, name);
 }
 
 // Needs the right to make device nodes.
-bool makeCharDevice(const char* name, int&) {
-    return testsupport::makeSpecialFile(testsupport::SpecialFile::charDevice, name);
+std::string makeCharDevice(const char* name, int&) {
+    return testsupport::cannotMakeSpecialFile(testsupport::SpecialFile::charDevice, name);
 }
 
-bool makeLinkToFifo(const char* name, int& keepOpen) {
-    return makeFifo("fifo", keepOpen) && ::symlink("fifo", name) == 0;
+std::string makeLinkToFifo(const char* name, int& keepOpen) {
+    if (std::string why = makeFifo("fifo", keepOpen); !why.empty()) {
+        return why;
+    }
+    return ::symlink("fifo", name) == 0 ? std::string() : std::string("cannot make a link: ") + std::strerror(errno);
 }
 
 const SpecialFile specialFiles[] = {
-    {"FIFO without a reader", makeFifo, S_IFIFO},
-    {"FIFO with a reader", makeFifoWithReader, S_IFIFO},
-    {"socket", makeSocket, S_IFSOCK},
-    {"directory", makeDirectory, S_IFDIR},
-    {"character device", makeCharDevice, S_IFCHR},
-    {"symbolic link to a FIFO", makeLinkToFifo, S_IFLNK},
+    {"FIFO without a reader", "Fifo", makeFifo, S_IFIFO},
+    {"FIFO with a reader", "FifoWithReader", makeFifoWithReader, S_IFIFO},
+    {"socket", "Socket", makeSocket, S_IFSOCK},
+    {"directory", "Directory", makeDirectory, S_IFDIR},
+    {"character device", "CharacterDevice", makeCharDevice, S_IFCHR},
+    {"symbolic link to a FIFO", "LinkToFifo", makeLinkToFifo, S_IFLNK},
 };
 
-TEST_F(Q3DumpFileTest, AnythingButARegularFileIsRefusedAtOnce) {
-    for (const SpecialFile& special : specialFiles) {
-        for (const char* name : {kestrix::fromEepromDumpName, kestrix::toEepromDumpName}) {
-            SCOPED_TRACE(std::string(special.kind) + " named " + name);
-            int keepOpen = -1;
-            if (!special.make(name, keepOpen)) {
-                if (keepOpen >= 0) {
-                    ::close(keepOpen);
-                }
-                std::filesystem::remove_all(name);
-                std::filesystem::remove("fifo");
-                std::cout << "not tested here, cannot make a " << special.kind << ": " << std::strerror(errno) << "\n";
-                continue;
-            }
-            std::string reported;
-            auto call = std::async(std::launch::async, [&] {
-                return writeDumpFile(name, q3test::defaultImage, [&](const std::string& m) { reported = m; });
-            });
-            if (call.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-                ADD_FAILURE() << "still waiting after 5 s";
-                // A reader lets a writer blocked on the FIFO go on.
-                const int reader = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                call.wait();
-                if (reader >= 0) {
-                    ::close(reader);
-                }
-            }
-            EXPECT_FALSE(call.get());
-            EXPECT_EQ(reported, std::string("Cannot open dump file ") + name + ": Not a regular file");
-            struct stat st {};
-            ASSERT_EQ(::lstat(name, &st), 0);
-            EXPECT_EQ(st.st_mode & S_IFMT, special.type);
-            if (special.type == S_IFIFO && keepOpen >= 0) {
-                char byte = 0;
-                EXPECT_LE(::read(keepOpen, &byte, 1), 0) << "the reader got dump text";
-            }
-            if (keepOpen >= 0) {
-                ::close(keepOpen);
-            }
-            std::filesystem::remove_all(name);
-            std::filesystem::remove("fifo");
+void PrintTo(const SpecialFile& special, std::ostream* out) {
+    *out << special.kind;
+}
+
+class Q3DumpFileSpecialTest : public Q3DumpFileTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Q3DumpFileSpecialTest, ::testing::ValuesIn(specialFiles),
+                         [](const auto& made) { return std::string(made.param.id); });
+
+TEST_P(Q3DumpFileSpecialTest, IsRefusedAtOnce) {
+    const SpecialFile& special = GetParam();
+    for (const char* name : {kestrix::fromEepromDumpName, kestrix::toEepromDumpName}) {
+        SCOPED_TRACE(std::string(special.kind) + " named " + name);
+        int keepOpen = -1;
+        if (const std::string why = special.make(name, keepOpen); !why.empty()) {
+            GTEST_SKIP() << why;
         }
+        std::string reported;
+        auto call = std::async(std::launch::async, [&] {
+            return writeDumpFile(name, q3test::defaultImage, [&](const std::string& m) { reported = m; });
+        });
+        if (call.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting after 5 s";
+            // A reader lets a writer blocked on the FIFO go on.
+            const int reader = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            call.wait();
+            if (reader >= 0) {
+                ::close(reader);
+            }
+        }
+        EXPECT_FALSE(call.get());
+        EXPECT_EQ(reported, std::string("Cannot open dump file ") + name + ": Not a regular file");
+        struct stat st {};
+        ASSERT_EQ(::lstat(name, &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, special.type);
+        if (special.type == S_IFIFO && keepOpen >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(keepOpen, &byte, 1), 0) << "the reader got dump text";
+        }
+        if (keepOpen >= 0) {
+            ::close(keepOpen);
+        }
+        std::filesystem::remove_all(name);
+        std::filesystem::remove("fifo");
+    }
+}
+
+// Writes a dump in a child process whose files may not grow past `limit` bytes (the write that
+// would pass it fails instead of ending the process): exit code 0 when the dump was refused and
+// the message handed on, 1 otherwise.
+[[noreturn]] void dumpUnderSizeLimit(const char* name, std::span<const std::uint8_t> bytes, rlim_t limit) {
+    rlimit size{};
+    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::getrlimit(RLIMIT_FSIZE, &size) != 0) {
+        std::_Exit(2);
+    }
+    size.rlim_cur = limit;
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) {
+        std::_Exit(2);
+    }
+    std::string reported;
+    const bool written = writeDumpFile(name, bytes, [&](const std::string& m) { reported = m; });
+    std::fprintf(stderr, "written %d, reported \"%s\"\n", written ? 1 : 0, reported.c_str());
+    std::_Exit(!written && reported == std::string("Cannot open dump file ") + name + ": " + std::strerror(EFBIG)
+                   ? 0
+                   : 1);
+}
+
+using Q3DumpFileDeathTest = Q3DumpFileTest;
+
+// A dump that cannot be written whole says so as one that cannot be opened does, whether the
+// stream's write or its close meets the failure; what was written stays as far as it got.
+TEST_F(Q3DumpFileDeathTest, DumpCutShortIsReported) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    constexpr rlim_t limit = 1000;  // room for the messages on the captured standard error
+    const std::vector<std::uint8_t> large(4096, 0x41);
+    const struct {
+        const char* road;
+        const char* name;
+        std::span<const std::uint8_t> bytes;
+    } cases[] = {
+        {"at close: the text fits the stream's buffer", kestrix::fromEepromDumpName, q3test::defaultImage},
+        {"in the write: the text passes the stream's buffer", kestrix::toEepromDumpName, large},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_GT(formatDump(c.bytes).size(), limit);
+        EXPECT_EXIT(dumpUnderSizeLimit(c.name, c.bytes, limit), ::testing::ExitedWithCode(0),
+                    std::string("Cannot open dump file ") + c.name + ": " + std::strerror(EFBIG));
+        EXPECT_EQ(fileText(dir_.path() / c.name), formatDump(c.bytes).substr(0, limit));
     }
 }
 

@@ -365,30 +365,80 @@ TEST_F(DataFileIo, FailuresCarryTheSystemDescriptionAndKeepTheOldFile)
     }
 }
 
-// Every kind of file that is not a regular file is refused by name before it is read, also
-// behind a link, and none of them makes the read wait.
-TEST_F(DataFileIo, OnlyRegularFilesAreRead)
+namespace {
+
+// A file of each kind that is not a regular file, at special.dat, with link.dat naming it and
+// chain.dat naming link.dat. Kinds this machine cannot make are skipped.
+class DataFileSpecial : public DataFileIo, public ::testing::WithParamInterface<testsupport::SpecialFile> {
+protected:
+    void SetUp() override
+    {
+        DataFileIo::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (const std::string why = testsupport::cannotMakeSpecialFile(GetParam(), path("special.dat")); !why.empty())
+            GTEST_SKIP() << why;
+        std::filesystem::create_symlink("special.dat", dir / "link.dat");
+        std::filesystem::create_symlink("link.dat", dir / "chain.dat");
+        ASSERT_EQ(::lstat(path("special.dat").c_str(), &node), 0);
+    }
+
+    std::vector<std::string> names() const { return {path("special.dat"), path("link.dat"), path("chain.dat")}; }
+
+    // The node, its links and nothing else are there as they were made.
+    void expectUntouched() const
+    {
+        struct stat now{};
+        ASSERT_EQ(::lstat(path("special.dat").c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, node.st_ino);
+        EXPECT_EQ(now.st_mode, node.st_mode);
+        EXPECT_EQ(std::filesystem::read_symlink(dir / "link.dat"), "special.dat");
+        EXPECT_EQ(std::filesystem::read_symlink(dir / "chain.dat"), "link.dat");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3);
+        if (S_ISDIR(node.st_mode)) {
+            EXPECT_TRUE(std::filesystem::is_empty(path("special.dat")));
+        }
+    }
+
+    struct stat node{};
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DataFileSpecial, ::testing::ValuesIn(testsupport::allSpecialFiles),
+                         [](const auto& made) { return std::string(testsupport::identifierOf(made.param)); });
+
+} // namespace
+
+// Refused by name before it is read, also behind a link or a chain of them, and nothing makes the
+// read wait.
+TEST_P(DataFileSpecial, ReadRefusesIt)
 {
-    using testsupport::SpecialFile;
-    for (SpecialFile kind : testsupport::allSpecialFiles) {
-        SCOPED_TRACE(testsupport::nameOf(kind));
-        const std::string p = path("special.dat");
-        std::filesystem::remove_all(p);
-        std::filesystem::remove(path("link.dat"));
-        if (!makeSpecialFile(kind, p)) {
-            std::cerr << "cannot make a " << testsupport::nameOf(kind) << " here; not tested\n";
-            continue;
-        }
-        std::filesystem::create_symlink("special.dat", path("link.dat"));
-        for (const std::string& name : {p, path("link.dat")}) {
-            std::vector<std::byte> out{std::byte{1}};
-            testsupport::OpenWatchdog watchdog(name);
-            const FileResult r = readFilePrefix(name, 55, out);
-            EXPECT_FALSE(watchdog.finish()) << "the read waited on the file";
-            EXPECT_FALSE(r.ok);
-            EXPECT_EQ(r.error, name + " is not a regular file");
-            EXPECT_TRUE(out.empty());
-        }
+    for (const std::string& name : names()) {
+        SCOPED_TRACE(name);
+        std::vector<std::byte> out{std::byte{1}};
+        testsupport::OpenWatchdog watchdog(name);
+        const FileResult r = readFilePrefix(name, 55, out);
+        EXPECT_FALSE(watchdog.finish()) << "the read waited on the file";
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, name + " is not a regular file");
+        EXPECT_TRUE(out.empty());
+    }
+    expectUntouched();
+}
+
+// Save refuses it as Load does, before anything is written: the node and its links stay, no
+// temporary file is left and nothing waits. A folder is refused with the system's text.
+TEST_P(DataFileSpecial, SaveRefusesItAndLeavesIt)
+{
+    const auto file = encode(Family::Q4, 1, patterned(52, {}));
+    for (const std::string& name : names()) {
+        SCOPED_TRACE(name);
+        testsupport::OpenWatchdog watchdog(name);
+        const FileResult r = writeFileReplacing(name, file);
+        EXPECT_FALSE(watchdog.finish()) << "the save waited on the file";
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, GetParam() == testsupport::SpecialFile::directory ? std::string(std::strerror(EISDIR))
+                                                                             : name + " is not a regular file");
+        expectUntouched();
     }
 }
 
@@ -494,4 +544,56 @@ TEST_F(DataFileIoDeathTest, FolderRefusingTheTemporaryFileWritesInPlace)
     }
     ::chmod(dir.c_str(), 0755);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
+}
+
+// A sticky folder of another owner (as /tmp) lets the user write a file of another owner but not
+// rename over it: such a file is written in place and keeps its inode, owner and mode. The user's
+// own file is replaced as anywhere, a file the user may not write is refused unchanged, and no
+// temporary file stays.
+TEST_F(DataFileIoDeathTest, StickyFolderWritesAnotherOwnersFileInPlace)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    constexpr uid_t nobody = 65534;
+    constexpr uid_t stranger = 65533; // neither the folder's owner nor the user
+    enum Outcome { inPlace, replaced, refused };
+    const struct {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        Outcome outcome;
+    } cases[] = {
+        {"world-writable.dat", 0, 0, 0666, inPlace},
+        {"stranger.dat", stranger, stranger, 0646, inPlace},
+        {"group-writable.dat", 0, nobody, 0660, inPlace},
+        {"own.dat", nobody, nobody, 0640, replaced},
+        {"readonly.dat", 0, 0, 0644, refused},
+    };
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const std::filesystem::path sticky = dir / "sticky";
+    std::filesystem::create_directory(sticky);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    const std::vector<std::byte> old(1000, std::byte{'x'});
+    const auto file = encode(Family::Q4, 1, patterned(52, {}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = (sticky / c.name).string();
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(old.data()), 1000);
+        ASSERT_EQ(::chown(p.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(p.c_str(), c.mode), 0);
+        struct stat before{};
+        ASSERT_EQ(::stat(p.c_str(), &before), 0);
+
+        EXPECT_EXIT(saveAsPlainUser(p, file), ::testing::ExitedWithCode(c.outcome == refused ? 1 : 0),
+                    c.outcome == refused ? std::strerror(EACCES) : "");
+
+        EXPECT_EQ(slurp(p), c.outcome == refused ? old : file);
+        struct stat after{};
+        ASSERT_EQ(::stat(p.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.outcome != replaced);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sticky), {}), std::ssize(cases));
 }

@@ -250,23 +250,42 @@ TEST_F(DataFileWindowTest, WriteFailureShowsTheSystemText)
     EXPECT_EQ(boxes.prompts(), QStringList{QString::fromLocal8Bit(std::strerror(ENOENT))});
 }
 
-// Loading a FIFO neither waits for a writer nor reads: the window names the file and keeps its
-// values.
-TEST_F(DataFileWindowTest, LoadRefusesAFifoAtOnce)
+// A FIFO chosen in Load or Save (here through a link) is neither waited on nor read, written or
+// replaced: the window names the file as chosen, keeps its values, and the FIFO stays.
+TEST_F(DataFileWindowTest, LoadAndSaveRefuseAFifoAtOnce)
 {
     frmPagerQ4 w;
-    w.txtPagerNo.setText("42");
-    const auto before = Q4Globals::record;
     const QString fifo = file("pipe.dat");
     ASSERT_TRUE(testsupport::makeSpecialFile(testsupport::SpecialFile::fifo, fifo.toStdString()));
-    dialogs.choose(fifo);
-    testsupport::OpenWatchdog watchdog(fifo.toStdString());
-    w.btnLoad_Click();
-    EXPECT_FALSE(watchdog.finish()) << "Load waited on the FIFO";
-    EXPECT_EQ(boxes.prompts(), QStringList{fifo + " is not a regular file"});
-    EXPECT_EQ(w.lastFileName, fifo);
-    EXPECT_EQ(Q4Globals::record, before);
-    EXPECT_EQ(w.txtPagerNo.text(), "42");
+    std::filesystem::create_symlink("pipe.dat", dir / "link.dat");
+    const struct {
+        const char* button;
+        void (EditorFrame::*click)();
+        QString chosen;
+    } cases[] = {{"Load", &EditorFrame::btnLoad_Click, fifo}, {"Save", &EditorFrame::btnSave_Click, file("link.dat")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        boxes.clear();
+        w.txtPagerNo.setText("42");
+        Q4Globals::record.pagerNumber = 7;
+        const auto before = Q4Globals::record;
+        const bool save = c.click == &EditorFrame::btnSave_Click;
+        dialogs.choose(c.chosen);
+        testsupport::OpenWatchdog watchdog(fifo.toStdString());
+        (w.*c.click)();
+        EXPECT_FALSE(watchdog.finish()) << c.button << " waited on the FIFO";
+        EXPECT_EQ(boxes.prompts(), QStringList{c.chosen + " is not a regular file"});
+        EXPECT_EQ(w.lastFileName, c.chosen);
+        EXPECT_EQ(w.txtPagerNo.text(), "42");
+        // Save has taken the view into the record first; Load has left the record alone.
+        if (save) {
+            EXPECT_EQ(Q4Globals::record.pagerNumber, 42);
+        } else {
+            EXPECT_EQ(Q4Globals::record, before);
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe.dat"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "a file was left";
+    }
 }
 
 // Save through a link whose file does not exist yet makes that file and keeps the link, and Load

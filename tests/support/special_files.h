@@ -10,10 +10,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -31,6 +33,25 @@ inline const char* nameOf(SpecialFile kind)
     case SpecialFile::directory: return "directory";
     }
     return "?";
+}
+
+// For a test's parameter.
+inline void PrintTo(SpecialFile kind, std::ostream* out)
+{
+    *out << nameOf(kind);
+}
+
+// A name for the kind that can stand in a test's name.
+inline const char* identifierOf(SpecialFile kind)
+{
+    switch (kind) {
+    case SpecialFile::fifo: return "Fifo";
+    case SpecialFile::socket: return "Socket";
+    case SpecialFile::charDevice: return "CharacterDevice";
+    case SpecialFile::blockDevice: return "BlockDevice";
+    case SpecialFile::directory: return "Directory";
+    }
+    return "Unknown";
 }
 
 inline constexpr SpecialFile allSpecialFiles[] = {SpecialFile::fifo, SpecialFile::socket, SpecialFile::charDevice,
@@ -63,8 +84,18 @@ inline bool makeSpecialFile(SpecialFile kind, const std::string& path)
     return false;
 }
 
-// Bounds a call that could hang opening `path` for reading: unless finish() comes within the
-// bound, the write end of `path` is opened once, which lets an open blocked on a FIFO return.
+// Makes a file of the kind at `path`: an empty text, or why it cannot be made here, for the test
+// to skip with.
+inline std::string cannotMakeSpecialFile(SpecialFile kind, const std::string& path)
+{
+    if (makeSpecialFile(kind, path))
+        return {};
+    const int error = errno;
+    return std::string("cannot make a ") + nameOf(kind) + " here: " + std::strerror(error);
+}
+
+// Bounds a call that could hang opening `path`: unless finish() comes within the bound, `path` is
+// opened once for reading and writing, which lets an open blocked on either end of a FIFO return.
 // finish() tells whether that was needed.
 class OpenWatchdog {
 public:
@@ -96,7 +127,7 @@ private:
             return;
         fired_ = true;
         lock.unlock();
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0)
             ::close(fd);
     }

@@ -111,13 +111,14 @@ int followLinks(std::string& path)
     return ELOOP;
 }
 
-// The road for a folder that refuses the temporary file: the target itself is opened and
-// overwritten, so a failure part way leaves it damaged. `refused` is the temporary file's error.
+// The road where the folder refuses the temporary file or its rename: the existing target itself
+// is opened and overwritten, so a failure part way leaves it damaged. `refused` is the folder's
+// error. Opened without O_CREAT, which a sticky folder can refuse for a file of another owner.
 FileResult writeInPlace(const std::string& target, std::span<const std::byte> bytes, int refused)
 {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return {false, describe(errno)};
+        return {false, describe(errno == ENOENT ? refused : errno)};
     struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
         return {false, describe(errno)};
@@ -242,6 +243,9 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
         exists = true;
         if (S_ISDIR(st.st_mode))
             return {false, describe(EISDIR)};
+        // Renaming over a FIFO, socket or device would remove it, and writing into one may block.
+        if (!S_ISREG(st.st_mode))
+            return {false, notRegularFile(path)};
         // A read-only file stays read-only, as an in-place write would find it.
         if (::access(target.c_str(), W_OK) != 0)
             return {false, describe(errno)};
@@ -255,7 +259,7 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
     if (fd.get() < 0) {
         const int e = errno;
         // A folder the user may not add to can still hold a file the user may write.
-        if ((e == EACCES || e == EPERM) && (!exists || S_ISREG(st.st_mode)))
+        if ((e == EACCES || e == EPERM) && exists)
             return writeInPlace(target, bytes, e);
         return {false, describe(e)};
     }
@@ -280,8 +284,18 @@ FileResult writeFileReplacing(const std::string& path, std::span<const std::byte
         return fail(e);
     if (::fsync(fd.get()) != 0)
         return fail(errno);
-    if (!fd.reset() || ::rename(temp.c_str(), target.c_str()) != 0)
+    if (!fd.reset())
         return fail(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int e = errno;
+        // A sticky folder lets the user write a file of another owner but not replace it, and a
+        // file mounted over cannot be replaced either.
+        if ((e == EPERM || e == EACCES || e == EBUSY) && exists) {
+            ::unlink(temp.c_str());
+            return writeInPlace(target, bytes, e);
+        }
+        return fail(e);
+    }
     return {true, {}};
 }
 

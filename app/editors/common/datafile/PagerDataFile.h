@@ -72,9 +72,11 @@ FileResult readFilePrefix(const std::string& path, std::size_t limit, std::vecto
 // Writes `bytes` as the whole new content of `path`: a temporary file next to
 // it, under a short name of its own, is written, flushed and renamed over the target, so the old file stays
 // as it was unless the new one is complete. An existing file keeps its mode. A symbolic link is
-// followed to the file it names, which is created if it does not exist yet; the link stays. Where the
-// folder refuses the temporary file but the target can be opened for writing, the target is
-// overwritten in place, and a failure part way can leave it damaged.
+// followed to the file it names, which is created if it does not exist yet; the link stays. Anything
+// but a regular file (FIFO, socket, device) is refused as reading refuses it, before anything is
+// written, and a folder with the system's text. Where the folder refuses the temporary file or its
+// rename (a sticky folder, a file mounted over) but the existing target can be opened for writing,
+// the target is overwritten in place, and a failure part way can leave it damaged.
 FileResult writeFileReplacing(const std::string& path, std::span<const std::byte> bytes);
 
 } // namespace pagerfile
