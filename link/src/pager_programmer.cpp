@@ -314,19 +314,25 @@ bool PagerProgrammer::handleReply(HidLink& link, State& state)
 
 bool PagerProgrammer::serve(HidLink& link)
 {
+    using Clock = std::chrono::steady_clock;
     inputReport_.fill(0);
     if (!link.readReport(inputReport_))
         return true;
     State state = State::idle;
     int silentMilliseconds = 0;
     bool commandSent = false;
-    // Input that completes no read (a short report) does not restart the
-    // wait: a device that sends nothing else stalls like a silent one.
-    auto waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
+    // The last command sent has had no whole reply yet. No new request starts
+    // before it has one or has gone 500 ms without: the identify reply has no
+    // echo, so a late reply to a poll would pass for it.
+    bool replyDue = false;
+    // The wait runs from the end of the last command's write (the write
+    // returns once the device has taken the report) or from the last whole
+    // reply. Input that completes no read (a short report) does not restart
+    // it: a device that sends nothing else stalls like a silent one.
+    auto waitEnd = Clock::now() + kIdlePoll;
 
     for (;;) {
-        const auto left =
-            std::max(std::chrono::ceil<std::chrono::milliseconds>(waitEnd - std::chrono::steady_clock::now()), 0ms);
+        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(waitEnd - Clock::now()), 0ms);
         pollfd fds[2] = {{stopEvent_.get(), POLLIN, 0}, {link.readDescriptor(), POLLIN, 0}};
         const int r = ::poll(fds, 2, static_cast<int>(left.count()));
         if (r < 0) {
@@ -336,41 +342,51 @@ bool PagerProgrammer::serve(HidLink& link)
         }
         if (fds[0].revents != 0)
             return false;
-        if (r == 0 || left == 0ms) {
-            waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
-            if (state != State::idle) {
-                silentMilliseconds += static_cast<int>(kIdlePoll.count());
-                if (silentMilliseconds < kStallMilliseconds)
-                    continue;
-                state = State::idle;
-                commandSent = true;
-                if (!sendCommand(link, kRead, 0))
-                    return true;
+        // Input that is ready is read before a time-out is counted.
+        if (fds[1].revents != 0) {
+            const ReadOutcome outcome = link.finishRead();
+            if (outcome == ReadOutcome::failed)
+                return true;
+            if (outcome == ReadOutcome::pending)
                 continue;
-            }
+            if (commandSent && !link.writeResult())
+                return true;
+            const bool sent = handleReply(link, state);
+            // A transfer goes on with the next command; a finished one, or
+            // any reply while idle, leaves nothing unanswered.
+            replyDue = state != State::idle;
             silentMilliseconds = 0;
-            commandSent = true;
-            if (!startPending(link, state))
+            waitEnd = Clock::now() + kIdlePoll;
+            inputReport_.fill(0);
+            if (!link.readReport(inputReport_))
+                return true;
+            if (!sent)
                 return true;
             continue;
         }
-        if (fds[1].revents == 0)
+        if (Clock::now() < waitEnd)
             continue;
-        const ReadOutcome outcome = link.finishRead();
-        if (outcome == ReadOutcome::failed)
-            return true;
-        if (outcome == ReadOutcome::pending)
+
+        silentMilliseconds += static_cast<int>(kIdlePoll.count());
+        waitEnd = Clock::now() + kIdlePoll;
+        if ((state != State::idle || replyDue) && silentMilliseconds < kStallMilliseconds)
             continue;
-        if (commandSent && !link.writeResult())
-            return true;
-        silentMilliseconds = 0;
-        waitEnd = std::chrono::steady_clock::now() + kIdlePoll;
-        const bool sent = handleReply(link, state);
-        inputReport_.fill(0);
-        if (!link.readReport(inputReport_))
-            return true;
+        // The last command was answered, or it has stalled: a busy state
+        // gives up its request, which starts again from address 0 once the
+        // poll sent now has its reply.
+        bool sent = false;
+        if (state != State::idle) {
+            state = State::idle;
+            sent = sendCommand(link, kRead, 0);
+        } else {
+            sent = startPending(link, state);
+        }
         if (!sent)
             return true;
+        commandSent = true;
+        replyDue = true;
+        silentMilliseconds = 0;
+        waitEnd = Clock::now() + kIdlePoll;
     }
 }
 

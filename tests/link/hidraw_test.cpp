@@ -1,11 +1,12 @@
 // The hidraw code that needs no hardware: report descriptors, node order,
-// path rules, the report framing over a stand-in descriptor, and the worker
-// over that framing.
+// path rules, the report framing over a stand-in descriptor, and the exports
+// with their worker over that framing, facing a stand-in programmer.
 #include "debug_output.h"
 #include "device_path.h"
 #include "hidraw_device.h"
 #include "hidraw_link.h"
 #include "pager_programmer.h"
+#include "programmer_access.h"
 #include "report_descriptor.h"
 #include "test_support.h"
 
@@ -26,8 +27,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace kestrix {
@@ -234,35 +238,6 @@ protected:
         return report;
     }
 
-    // A report shorter than the input report length is no reply: the read
-    // keeps waiting with its buffer untouched, says so in the trace, and
-    // takes the next whole report.
-    void expectShortReportsAreNoReply(const Bytes& whole)
-    {
-        std::vector<std::string> trace;
-        setDebugHook([&](std::string_view line) { trace.emplace_back(line); });
-        std::array<uint8_t, 9> buffer{};
-        buffer.fill(0xEE);
-        const auto untouched = buffer;
-        ASSERT_TRUE(link_.readReport(buffer));
-        for (size_t length = 1; length < whole.size(); ++length) {
-            SCOPED_TRACE(length);
-            deviceSends(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
-            EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
-            EXPECT_EQ(buffer, untouched);
-            ASSERT_EQ(trace.size(), length);
-            EXPECT_EQ(trace.back(), "Short input report of " + std::to_string(length) + " bytes instead of " +
-                                        std::to_string(whole.size()) + ", still waiting for the reply");
-        }
-        deviceSends(whole);
-        EXPECT_EQ(link_.finishRead(), ReadOutcome::report);
-        setDebugHook({});
-        EXPECT_EQ(trace.size(), whole.size() - 1) << "a whole report is no news";
-        std::array<uint8_t, 9> expected{};
-        std::copy(whole.begin(), whole.end(), expected.end() - static_cast<std::ptrdiff_t>(whole.size()));
-        EXPECT_EQ(buffer, expected);
-    }
-
     bool numbered_ = false;
     int device_ = -1;
     HidrawLink link_;
@@ -342,26 +317,189 @@ TEST_F(NumberedFramingTest, NumberedReportsArriveWithTheirId)
     EXPECT_EQ(buffer, (std::array<uint8_t, 9>{5, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(FramingTest, ShortUnnumberedReportsAreNoReply)
+// Whole reports of the two kinds; unnumbered ones arrive without their id.
+const Bytes kWholeUnnumbered = {1, 2, 3, 4, 5, 6, 7, 8};
+const Bytes kWholeNumbered = {5, 1, 2, 3, 4, 5, 6, 7, 8};
+
+std::string shortReportLine(const std::string& length, int count)
 {
-    expectShortReportsAreNoReply({1, 2, 3, 4, 5, 6, 7, 8});
+    return "Short input report of " + length + " instead of 9 while waiting for the reply (" +
+           std::to_string(count) + (count == 1 ? " report)" : " reports)");
 }
 
-TEST_F(NumberedFramingTest, ShortNumberedReportsAreNoReply)
+// The trace lines written while the collector lives.
+class TraceCollector {
+public:
+    TraceCollector()
+    {
+        setDebugHook([this](std::string_view line) { lines_.emplace_back(line); });
+    }
+    ~TraceCollector() { setDebugHook({}); }
+    TraceCollector(const TraceCollector&) = delete;
+    TraceCollector& operator=(const TraceCollector&) = delete;
+
+    // The hook runs under the trace guard; only read once writers are done,
+    // or on the writing thread.
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+struct ShortReportCase {
+    const char* name;
+    bool numbered;
+    std::vector<size_t> lengths;  // of the short reports as the device node gives them
+    std::string line;             // traced when the whole report comes
+};
+
+void PrintTo(const ShortReportCase& c, std::ostream* os)
 {
-    expectShortReportsAreNoReply({5, 1, 2, 3, 4, 5, 6, 7, 8});
+    *os << c.name;
 }
 
-// ---- The worker over a hidraw link ---------------------------------------------------------
+class ShortReportTest : public FramingTest, public ::testing::WithParamInterface<ShortReportCase> {
+protected:
+    void SetUp() override
+    {
+        numbered_ = GetParam().numbered;
+        FramingTest::SetUp();
+    }
+};
 
-// The link the worker opens next, lent by a test.
-std::atomic<HidrawLink*> lentLink{nullptr};
+// A report shorter than the input report length is no reply: the read keeps
+// waiting with its buffer untouched and takes the next whole report. The
+// short ones make one trace line, with their length counted as an input
+// report's (its id byte included, whether or not the device sends it).
+TEST_P(ShortReportTest, ShortReportsAreNoReplyAndMakeOneTraceLine)
+{
+    const ShortReportCase& c = GetParam();
+    const Bytes& whole = c.numbered ? kWholeNumbered : kWholeUnnumbered;
+    TraceCollector trace;
+    ASSERT_TRUE(link_.writeReport(std::array<uint8_t, 9>{0, 'R', 0, 40}));
+    std::array<uint8_t, 9> buffer{};
+    buffer.fill(0xEE);
+    const auto untouched = buffer;
+    ASSERT_TRUE(link_.readReport(buffer));
+    for (const size_t length : c.lengths) {
+        SCOPED_TRACE(length);
+        deviceSends(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
+        EXPECT_EQ(buffer, untouched);
+    }
+    EXPECT_TRUE(trace.lines().empty()) << "traced before the reply came";
+    deviceSends(whole);
+    EXPECT_EQ(link_.finishRead(), ReadOutcome::report);
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{c.line});
+    std::array<uint8_t, 9> expected{};
+    std::copy(whole.begin(), whole.end(), expected.end() - static_cast<std::ptrdiff_t>(whole.size()));
+    EXPECT_EQ(buffer, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ShortReportTest,
+    ::testing::Values(
+        ShortReportCase{"UnnumberedSixDataBytes", false, {6}, shortReportLine("7 bytes", 1)},
+        ShortReportCase{"NumberedSixBytes", true, {6}, shortReportLine("6 bytes", 1)},
+        ShortReportCase{"NumberedIdByteOnly", true, {1}, shortReportLine("1 byte", 1)},
+        ShortReportCase{"UnnumberedEveryLength", false, {1, 2, 3, 4, 5, 6, 7}, shortReportLine("2 to 8 bytes", 7)},
+        ShortReportCase{"NumberedEveryLength", true, {8, 1, 2, 3, 4, 5, 6, 7}, shortReportLine("1 to 8 bytes", 8)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// One line per command at most: short reports without a reply are traced when
+// the next command goes out (the last one was given up), ones that come after
+// a reply go with the next command's line, and closing traces what is left.
+TEST_F(FramingTest, ShortReportsAreTracedOncePerCommand)
+{
+    TraceCollector trace;
+    const std::array<uint8_t, 9> command{0, 'R', 0, 0};
+    const auto sendShort = [&](size_t length) {
+        deviceSends(Bytes(kWholeUnnumbered.begin(), kWholeUnnumbered.begin() + static_cast<std::ptrdiff_t>(length)));
+        EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
+    };
+    std::array<uint8_t, 9> buffer{};
+    ASSERT_TRUE(link_.readReport(buffer));
+
+    ASSERT_TRUE(link_.writeReport(command));
+    sendShort(6);
+    sendShort(6);
+    EXPECT_TRUE(trace.lines().empty());
+    ASSERT_TRUE(link_.writeReport(command));
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{shortReportLine("7 bytes", 2)});
+
+    deviceSends(kWholeUnnumbered);
+    ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
+    EXPECT_EQ(trace.lines().size(), 1u) << "a whole report without short ones is no news";
+    ASSERT_TRUE(link_.readReport(buffer));
+    sendShort(3);
+    ASSERT_TRUE(link_.writeReport(command));
+    EXPECT_EQ(trace.lines().size(), 1u) << "the last command had its reply and its line";
+    sendShort(5);
+    deviceSends(kWholeUnnumbered);
+    ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
+    EXPECT_EQ(trace.lines().back(), shortReportLine("4 to 6 bytes", 2));
+
+    ASSERT_TRUE(link_.readReport(buffer));
+    ASSERT_TRUE(link_.writeReport(command));
+    sendShort(1);
+    link_.close();
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{shortReportLine("7 bytes", 2), shortReportLine("4 to 6 bytes", 2),
+                                                        shortReportLine("2 bytes", 1)}));
+}
+
+// ---- The worker and the exports over a hidraw link -----------------------------------------
+
+using linktest::Image;
+using linktest::pattern;
+using linktest::waitFor;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr uint8_t kLastWord = 126;
+constexpr int32_t kIdentity = 5;
+
+// The commands a slow stand-in takes its time over: everything at word
+// address 0 (the identify, the polls, each transfer's first command) and each
+// transfer's last command.
+bool isSlowCommand(uint8_t address)
+{
+    return address == 0 || address == kLastWord;
+}
+
+// A short report in place of the reply to one command.
+struct ShortReply {
+    enum class Then { whole, nothing, moreShortOnes };
+    uint8_t letter = 'R';
+    uint8_t address = 40;
+    size_t length = 6;  // data bytes of the short report, of 8
+    int times = 1;      // -1: every time; 0: never
+    Then then = Then::whole;
+};
+
+// How the stand-in programmer answers.
+struct Behaviour {
+    milliseconds write{0};  // a slow command's write returns this late: the device takes the report late
+    milliseconds reply{0};  // and replies this long after taking it
+    int shortReports = 0;   // short reports before a slow command's whole reply, spread over that time
+    ShortReply fault{.times = 0};
+
+    milliseconds writeTime(uint8_t address) const { return isSlowCommand(address) ? write : 0ms; }
+};
+
+// What the worker's next open gets: the test's link, and the behaviour whose
+// write times its writes take.
+struct Lent {
+    std::atomic<HidrawLink*> link{nullptr};
+    std::atomic<const Behaviour*> behaviour{nullptr};
+};
+Lent lent;
 
 class LentLink final : public HidLink {
 public:
     bool open(std::string_view) override
     {
-        link_ = lentLink.exchange(nullptr);
+        link_ = lent.link.exchange(nullptr);
         return link_ != nullptr;
     }
     void close() override
@@ -375,7 +513,12 @@ public:
     ReadOutcome finishRead() override { return link_ != nullptr ? link_->finishRead() : ReadOutcome::failed; }
     bool writeReport(std::span<const uint8_t> buffer) override
     {
-        return link_ != nullptr && link_->writeReport(buffer);
+        if (link_ == nullptr)
+            return false;
+        // A hidraw write returns once the device has taken the report.
+        if (const Behaviour* behaviour = lent.behaviour.load(); behaviour != nullptr && buffer.size() > 3)
+            std::this_thread::sleep_for(behaviour->writeTime(buffer[3]));
+        return link_->writeReport(buffer);
     }
     bool writeResult() const override { return link_ != nullptr && link_->writeResult(); }
 
@@ -392,148 +535,227 @@ std::unique_ptr<HidLink> makeHidLink()
 
 namespace {
 
-using linktest::Image;
-using linktest::pattern;
-using linktest::waitFor;
-using namespace std::chrono_literals;
-
-// What the stand-in programmer does with the reads of one word address.
-struct ShortReply {
-    enum class Then { whole, nothing, moreShortOnes };
-    uint8_t address = 40;
-    size_t length = 6;  // data bytes of the short report, of 8
-    int times = 1;      // -1: every read
-    Then then = Then::whole;
-};
-
-// The worker on a hidraw link whose far end is a stand-in programmer with a
-// pager inserted: unnumbered reports of 8 data bytes, answered at once.
-class HidrawWorkerTest : public FramingTest {
+// The exports and their worker on a hidraw link whose far end is a stand-in
+// programmer with a pager inserted: unnumbered reports of 8 data bytes.
+class HidrawWorkerTest : public FramingTest, protected linktest::Requests {
 protected:
+    struct Command {
+        uint8_t letter;
+        uint8_t address;
+        Clock::time_point received;
+    };
+
     void TearDown() override
     {
-        programmer_.reset();
+        closePagerProgrammer();
+        stopDevice();
+        lent.behaviour = nullptr;
+        lent.link = nullptr;
+        FramingTest::TearDown();
+    }
+
+    void start(const Image& memory, const Behaviour& behaviour)
+    {
+        memory_ = memory;
+        behaviour_ = behaviour;
+        writeTimes_ = behaviour;
+        deviceThread_ = std::thread([this] { serveDevice(); });
+        lent.behaviour = &writeTimes_;
+        lent.link = &link_;
+        const auto record = linktest::recordOf("stand-in");
+        ASSERT_EQ(openPagerProgrammer(&record), -1);
+        ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+    }
+
+    // Closes the programmer and ends the stand-in; its memory and log can be
+    // read then.
+    void stopDevice()
+    {
+        closePagerProgrammer();
         if (deviceThread_.joinable()) {
             const uint64_t one = 1;
             [[maybe_unused]] const auto n = ::write(stop_.get(), &one, sizeof one);
             deviceThread_.join();
         }
-        FramingTest::TearDown();
     }
 
-    void start(const Image& memory, ShortReply fault)
-    {
-        memory_ = memory;
-        fault_ = fault;
-        deviceThread_ = std::thread([this] { serveDevice(); });
-        lentLink = &link_;
-        programmer_ = PagerProgrammer::start(PathBytes{});
-        ASSERT_NE(programmer_, nullptr);
-        ASSERT_TRUE(waitFor([&] { return programmer_->pagerPresent(); }));
-    }
-
-    Image libraryImage()
+    static Image libraryImage()
     {
         Image image{};
-        programmer_->withImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(bytes, image.begin()); });
+        withProgrammerImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(bytes, image.begin()); });
         return image;
     }
-    void setLibraryImage(const Image& image)
+    static void setLibraryImage(const Image& image)
     {
-        programmer_->withImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(image, bytes.begin()); });
+        withProgrammerImage([&](std::span<uint8_t, kImageSize> bytes) { std::ranges::copy(image, bytes.begin()); });
     }
-    int readsAtFaultAddress() const { return readsAtFault_.load(); }
+    int commandsAtFault() const { return atFault_.load(); }
+    int shortReportsSent() const { return shortReportsSent_.load(); }
 
-    std::unique_ptr<PagerProgrammer> programmer_;
+    // After stopDevice.
+    const Image& pagerMemory() const { return memory_; }
+    const std::vector<Command>& commands() const { return commands_; }
+    // Commands that came while the reply to an earlier one was still to come.
+    int overlappingCommands() const { return overlapping_; }
 
 private:
+    struct Due {
+        Clock::time_point at;
+        Bytes report;
+        bool whole;
+    };
+
     void send(const Bytes& report) { ::send(device_, report.data(), report.size(), MSG_NOSIGNAL); }
+
+    void schedule(Clock::time_point at, Bytes report, bool whole)
+    {
+        const auto later = std::ranges::upper_bound(due_, at, {}, &Due::at);
+        due_.insert(later, Due{at, std::move(report), whole});
+        if (whole)
+            ++wholeRepliesDue_;
+    }
 
     // Answers every command on the stand-in's end until stopped.
     void serveDevice()
     {
-        Bytes flood;  // short reports sent every 20 ms until the next command
         for (;;) {
+            const auto now = Clock::now();
+            while (!due_.empty() && due_.front().at <= now) {
+                send(due_.front().report);
+                if (due_.front().whole)
+                    --wholeRepliesDue_;
+                else
+                    ++shortReportsSent_;
+                due_.erase(due_.begin());
+            }
+            if (!flood_.empty() && nextFlood_ <= now) {
+                send(flood_);
+                ++shortReportsSent_;
+                nextFlood_ = now + 1ms;
+            }
+            std::optional<Clock::time_point> next;
+            if (!due_.empty())
+                next = due_.front().at;
+            if (!flood_.empty())
+                next = std::min(next.value_or(nextFlood_), nextFlood_);
+            const int timeout =
+                next ? static_cast<int>(std::max(std::chrono::ceil<milliseconds>(*next - Clock::now()), 0ms).count())
+                     : -1;
             pollfd fds[2] = {{stop_.get(), POLLIN, 0}, {device_, POLLIN, 0}};
-            if (::poll(fds, 2, flood.empty() ? -1 : 20) < 0 && errno != EINTR)
+            if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
                 return;
             if (fds[0].revents != 0)
                 return;
-            if (fds[1].revents == 0) {
-                if (!flood.empty())
-                    send(flood);
+            if (fds[1].revents == 0)
                 continue;
-            }
             std::array<uint8_t, 64> command{};
             const ssize_t n = ::recv(device_, command.data(), command.size(), MSG_DONTWAIT);
             if (n <= 0)
                 return;
-            flood.clear();
-            const uint8_t letter = command[1];
-            const uint8_t address = command[3];
-            // Report bytes 1-8: unused, unused, address, status, data.
-            Bytes reply = {0, 0, address, 1, 0, 0, 0, 0};
-            if (letter == 'W')
-                std::copy_n(command.begin() + 5, 4, memory_.begin() + 2 * address);
-            if (letter == 'R')
-                std::copy_n(memory_.begin() + 2 * address, 4, reply.begin() + 4);
-            if (letter != 'R' || address != fault_.address) {
-                send(reply);
-                continue;
-            }
-            ++readsAtFault_;
-            if (fault_.times == 0) {
-                send(reply);
-                continue;
-            }
-            if (fault_.times > 0)
-                --fault_.times;
-            const Bytes shortReply(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(fault_.length));
-            send(shortReply);
-            if (fault_.then == ShortReply::Then::whole)
-                send(reply);
-            else if (fault_.then == ShortReply::Then::moreShortOnes)
-                flood = shortReply;
+            answer(command);
         }
     }
 
-    // Owned by the device thread once it runs.
+    void answer(const std::array<uint8_t, 64>& command)
+    {
+        const auto received = Clock::now();
+        const uint8_t letter = command[1];
+        const uint8_t address = command[3];
+        commands_.push_back({letter, address, received});
+        if (wholeRepliesDue_ > 0)
+            ++overlapping_;
+        flood_.clear();
+        // Report bytes 1-8: unused, unused, address (the identity for "I"), status, data.
+        Bytes reply = {0, 0, address, 1, 0, 0, 0, 0};
+        if (letter == 'I')
+            reply[2] = kIdentity;
+        if (letter == 'W')
+            std::copy_n(command.begin() + 5, 4, memory_.begin() + 2 * address);
+        if (letter == 'R')
+            std::copy_n(memory_.begin() + 2 * address, 4, reply.begin() + 4);
+        const bool slow = isSlowCommand(address);
+        const auto replyAt = received + (slow ? behaviour_.reply : 0ms);
+        const auto shortOf = [&](size_t length) {
+            return Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(length));
+        };
+
+        ShortReply& fault = behaviour_.fault;
+        if (letter == fault.letter && address == fault.address) {
+            ++atFault_;
+            if (fault.times != 0) {
+                if (fault.times > 0)
+                    --fault.times;
+                schedule(received, shortOf(fault.length), false);
+                if (fault.then == ShortReply::Then::whole)
+                    schedule(replyAt, reply, true);
+                if (fault.then == ShortReply::Then::moreShortOnes) {
+                    flood_ = shortOf(fault.length);
+                    nextFlood_ = received + 1ms;
+                }
+                return;
+            }
+        }
+        for (int i = 0; slow && i < behaviour_.shortReports; ++i)
+            schedule(received + behaviour_.reply * i / behaviour_.shortReports, shortOf(6), false);
+        schedule(replyAt, reply, true);
+    }
+
+    // Owned by the device thread while it runs.
     Image memory_{};
-    ShortReply fault_;
-    std::atomic<int> readsAtFault_{0};
+    Behaviour behaviour_;
+    std::vector<Due> due_;
+    int wholeRepliesDue_ = 0;
+    Bytes flood_;  // short reports sent every millisecond until the next command
+    Clock::time_point nextFlood_{};
+    std::vector<Command> commands_;
+    int overlapping_ = 0;
+
+    // Read by the worker's writes.
+    Behaviour writeTimes_;
+
+    std::atomic<int> atFault_{0};
+    std::atomic<int> shortReportsSent_{0};
     UniqueFd stop_{::eventfd(0, EFD_CLOEXEC)};
     std::thread deviceThread_;
 };
 
-struct ShortReadCase {
+struct ShortReplyCase {
     const char* name;
-    ShortReply fault;
-    int readsAtFault;  // 2: the transfer stalled and started again
+    Behaviour behaviour;
+    int commandsAtFault;  // 2: the request stalled and started again
 };
 
-void PrintTo(const ShortReadCase& c, std::ostream* os)
+void PrintTo(const ShortReplyCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class HidrawWorkerReadTest : public HidrawWorkerTest, public ::testing::WithParamInterface<ShortReadCase> {};
+class HidrawWorkerShortReplyTest : public HidrawWorkerTest, public ::testing::WithParamInterface<ShortReplyCase> {};
 
-TEST_P(HidrawWorkerReadTest, ReadOverAShortReplyGivesThePagersBytes)
+TEST_P(HidrawWorkerShortReplyTest, RequestOverAShortReplyGetsTheProgrammersAnswer)
 {
+    const ShortReplyCase& c = GetParam();
     const Image memory = pattern(9);
-    start(memory, GetParam().fault);
-    ASSERT_TRUE(programmer_->requestRead());
-    ASSERT_TRUE(waitFor([&] { return programmer_->takeReadCompletion(); }, 10s));
-    EXPECT_EQ(libraryImage(), memory);
-    EXPECT_EQ(readsAtFaultAddress(), GetParam().readsAtFault);
+    start(memory, c.behaviour);
+    if (c.behaviour.fault.letter == 'I') {
+        ASSERT_TRUE(identify(10s));
+        EXPECT_EQ(getPagerProgrammerIdentity(), kIdentity);
+    } else {
+        ASSERT_TRUE(read(10s));
+        EXPECT_EQ(libraryImage(), memory);
+    }
+    EXPECT_EQ(commandsAtFault(), c.commandsAtFault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ShortReplies, HidrawWorkerReadTest,
-    ::testing::Values(ShortReadCase{"ThenTheWholeOne", {40, 6, 1, ShortReply::Then::whole}, 1},
-                      ShortReadCase{"OfOneByte", {126, 1, 1, ShortReply::Then::whole}, 1},
-                      ShortReadCase{"AndNothingElse", {40, 6, 1, ShortReply::Then::nothing}, 2},
-                      ShortReadCase{"AndMoreShortOnes", {40, 6, 1, ShortReply::Then::moreShortOnes}, 2}),
+    ShortReplies, HidrawWorkerShortReplyTest,
+    ::testing::Values(ShortReplyCase{"ThenTheWholeOne", {.fault = {'R', 40, 6, 1, ShortReply::Then::whole}}, 1},
+                      // Taken for a reply, its zeros would read as status 0,
+                      // "no pager", and drop the identify before the whole
+                      // reply comes.
+                      ShortReplyCase{"OfOneByte", {.reply = 100ms, .fault = {'I', 0, 1, 1, ShortReply::Then::whole}}, 1},
+                      ShortReplyCase{"AndNothingElse", {.fault = {'R', 40, 6, 1, ShortReply::Then::nothing}}, 2},
+                      ShortReplyCase{"AndMoreShortOnes", {.fault = {'R', 40, 6, 1, ShortReply::Then::moreShortOnes}}, 2}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The pager's bytes 82 and 83 differ from the image only where a short reply
@@ -545,7 +767,7 @@ protected:
         Image memory = pattern(9);
         memory[82] = 0x12;
         memory[83] = 0x34;
-        start(memory, fault);
+        start(memory, Behaviour{.fault = fault});
         Image image = memory;
         image[82] = image[83] = 0;
         setLibraryImage(image);
@@ -554,23 +776,132 @@ protected:
 
 TEST_F(HidrawWorkerVerifyTest, ShortReplyThenTheWholeOneFindsTheDifference)
 {
-    startDiffering({40, 6, 1, ShortReply::Then::whole});
-    ASSERT_TRUE(programmer_->requestVerify());
-    ASSERT_TRUE(waitFor([&] { return programmer_->takeVerifyCompletion(); }, 10s));
-    EXPECT_FALSE(programmer_->takeSuccess());
-    EXPECT_EQ(readsAtFaultAddress(), 1);
+    startDiffering({'R', 40, 6, 1, ShortReply::Then::whole});
+    ASSERT_TRUE(verify(10s));
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0);
+    EXPECT_EQ(commandsAtFault(), 1);
 }
 
 TEST_F(HidrawWorkerVerifyTest, OnlyShortRepliesNeverVerify)
 {
-    startDiffering({40, 6, -1, ShortReply::Then::nothing});
-    ASSERT_TRUE(programmer_->requestVerify());
+    startDiffering({'R', 40, 6, -1, ShortReply::Then::nothing});
+    ASSERT_EQ(VerifyEEPROM(), -1);
     // Stalled at address 40 and started again from 0: the short reply passed nothing.
-    ASSERT_TRUE(waitFor([&] { return readsAtFaultAddress() >= 2; }, 10s));
-    EXPECT_FALSE(programmer_->takeVerifyCompletion());
-    EXPECT_FALSE(programmer_->takeSuccess());
-    EXPECT_TRUE(programmer_->verifyPending());
+    ASSERT_TRUE(waitFor([&] { return commandsAtFault() >= 2; }, 10s));
+    EXPECT_EQ(isVerifyEEPROMComplete(), 0);
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0);
+    EXPECT_EQ(isVerifyEEPROM(), -1);
 }
+
+// A device that answers a read with a short report every millisecond and
+// nothing else: the short reports do not restart the wait, so the read stalls
+// after two time-outs as with a silent device, and the trace gets at most one
+// line per command, not one per short report.
+TEST_F(HidrawWorkerTest, ShortReportsOnlyStallAfterTwoTimeOutsAndAreTracedOncePerCommand)
+{
+    const TraceCollector trace;
+    start(pattern(9), Behaviour{.fault = {'R', 40, 6, -1, ShortReply::Then::moreShortOnes}});
+    ASSERT_EQ(ReadEEPROM(), -1);
+    ASSERT_TRUE(waitFor([&] { return commandsAtFault() >= 2; }, 10s));
+    stopDevice();
+
+    const auto& log = commands();
+    const auto stalled = std::ranges::find_if(log, [](const Command& c) { return c.letter == 'R' && c.address == 40; });
+    ASSERT_LT(std::next(stalled), log.end());
+    const auto waited = std::next(stalled)->received - stalled->received;
+    EXPECT_GE(waited, 450ms);
+    EXPECT_LT(waited, 750ms);
+    EXPECT_EQ(std::next(stalled)->address, 0) << "the poll";
+
+    const std::regex shortLine(R"(Short input report of 7 bytes instead of 9 while waiting for the reply \((\d+) reports?\))");
+    size_t lines = 0;
+    int counted = 0;
+    for (const std::string& line : trace.lines()) {
+        std::smatch match;
+        if (!std::regex_match(line, match, shortLine))
+            continue;
+        ++lines;
+        counted += std::stoi(match[1].str());
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, log.size());
+    EXPECT_LE(counted, shortReportsSent());
+    EXPECT_GE(counted, 100) << "short reports left uncounted";
+}
+
+// Slow and late programmers within the protocol's 500 ms: writes that the
+// device takes late, replies that come late, short reports before the whole
+// one. Every request completes with the pager's bytes and the programmer's
+// identity, and no command goes out while the last one's reply is still to
+// come, so no reply is taken for another command's.
+struct TimingCase {
+    const char* name;
+    Behaviour behaviour;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+enum class Road { identify, read, writeAndVerify };
+
+std::string timingCaseName(const ::testing::TestParamInfo<std::tuple<TimingCase, Road>>& info)
+{
+    static constexpr std::array<const char*, 3> kRoads = {"Identify", "Read", "WriteAndVerify"};
+    return std::string(std::get<0>(info.param).name) + "_" + kRoads[static_cast<size_t>(std::get<1>(info.param))];
+}
+
+class HidrawWorkerTimingTest : public HidrawWorkerTest,
+                               public ::testing::WithParamInterface<std::tuple<TimingCase, Road>> {};
+
+TEST_P(HidrawWorkerTimingTest, RequestsCompleteWithThePagersBytesAndTheProgrammersIdentity)
+{
+    const auto& [c, road] = GetParam();
+    constexpr auto kBound = 15s;
+    const Image memory = pattern(21);
+    start(memory, c.behaviour);
+    switch (road) {
+    case Road::identify:
+        // A poll's late reply taken for the identify would give identity 0.
+        // Whether one is due when the identify starts is a matter of timing:
+        // several rounds.
+        for (int round = 0; round < 3; ++round) {
+            ASSERT_TRUE(identify(kBound)) << round;
+            EXPECT_EQ(getPagerProgrammerIdentity(), kIdentity) << round;
+        }
+        break;
+    case Road::read:
+        ASSERT_TRUE(read(kBound));
+        EXPECT_EQ(libraryImage(), memory);
+        break;
+    case Road::writeAndVerify:
+        setLibraryImage(pattern(22));
+        ASSERT_TRUE(write(kBound));
+        ASSERT_TRUE(verify(kBound));
+        EXPECT_EQ(isVerifyEEPROMSuccess(), -1);
+        break;
+    }
+    stopDevice();
+    if (road == Road::writeAndVerify) {
+        EXPECT_EQ(pagerMemory(), pattern(22));
+    }
+    EXPECT_EQ(overlappingCommands(), 0) << "a command went out while the last one's reply was still to come";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlowProgrammers, HidrawWorkerTimingTest,
+    ::testing::Combine(
+        ::testing::Values(TimingCase{"Write100Reply420", {.write = 100ms, .reply = 420ms}},
+                          TimingCase{"Write260ReplyAtOnce", {.write = 260ms}},
+                          TimingCase{"Write400Reply450", {.write = 400ms, .reply = 450ms}},
+                          TimingCase{"Reply260", {.reply = 260ms}},
+                          TimingCase{"Reply300", {.reply = 300ms}},
+                          TimingCase{"Reply480", {.reply = 480ms}},
+                          TimingCase{"Write200ShortReportsThenReply400",
+                                     {.write = 200ms, .reply = 400ms, .shortReports = 8}}),
+        ::testing::Values(Road::identify, Road::read, Road::writeAndVerify)),
+    timingCaseName);
 
 }  // namespace
 }  // namespace kestrix

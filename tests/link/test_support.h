@@ -78,7 +78,53 @@ inline std::vector<KestrixSimCommand> commandLog(const char* path)
     return log;
 }
 
-class LinkTest : public ::testing::Test {
+// The request roads through the exports, whatever device is behind them.
+struct Requests {
+    // Runs a request to its completion; false if the request vanished.
+    static bool complete(int32_t (*request)(), int32_t (*pending)(), int32_t (*done)(),
+                         std::chrono::milliseconds bound = 5s)
+    {
+        return request() == -1 && awaitCompletion(pending, done, bound);
+    }
+    // Waits for the completion of a raised request; false if it vanished.
+    static bool awaitCompletion(int32_t (*pending)(), int32_t (*done)(), std::chrono::milliseconds bound = 5s)
+    {
+        bool completed = false;
+        waitFor(
+            [&] {
+                if (done() == -1) {
+                    completed = true;
+                    return true;
+                }
+                if (pending() == 0) {
+                    // It may have finished between the two queries.
+                    completed = done() == -1;
+                    return true;
+                }
+                return false;
+            },
+            bound);
+        return completed;
+    }
+    static bool identify(std::chrono::milliseconds bound = 5s)
+    {
+        return complete(IdentifyPagerProgrammer, isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete, bound);
+    }
+    static bool read(std::chrono::milliseconds bound = 5s)
+    {
+        return complete(ReadEEPROM, isReadEEPROM, isReadEEPROMComplete, bound);
+    }
+    static bool write(std::chrono::milliseconds bound = 5s)
+    {
+        return complete(WriteEEPROM, isWriteEEPROM, isWriteEEPROMComplete, bound);
+    }
+    static bool verify(std::chrono::milliseconds bound = 5s)
+    {
+        return complete(VerifyEEPROM, isVerifyEEPROM, isVerifyEEPROMComplete, bound);
+    }
+};
+
+class LinkTest : public ::testing::Test, protected Requests {
 protected:
     static constexpr const char* kPath = "/dev/hidraw-sim0";
 
@@ -103,33 +149,6 @@ protected:
         ASSERT_EQ(openPagerProgrammer(&record), -1);
         ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
     }
-
-    // Runs a request to its completion; false if the request vanished.
-    static bool complete(int32_t (*request)(), int32_t (*pending)(), int32_t (*done)())
-    {
-        return request() == -1 && awaitCompletion(pending, done);
-    }
-    // Waits for the completion of a raised request; false if it vanished.
-    static bool awaitCompletion(int32_t (*pending)(), int32_t (*done)())
-    {
-        bool completed = false;
-        waitFor([&] {
-            if (done() == -1) {
-                completed = true;
-                return true;
-            }
-            if (pending() == 0) {
-                // It may have finished between the two queries.
-                completed = done() == -1;
-                return true;
-            }
-            return false;
-        });
-        return completed;
-    }
-    static bool read() { return complete(ReadEEPROM, isReadEEPROM, isReadEEPROMComplete); }
-    static bool write() { return complete(WriteEEPROM, isWriteEEPROM, isWriteEEPROMComplete); }
-    static bool verify() { return complete(VerifyEEPROM, isVerifyEEPROM, isVerifyEEPROMComplete); }
 };
 
 }  // namespace linktest

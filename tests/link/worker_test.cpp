@@ -189,22 +189,19 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_DROP_REPLY, 'R', -1, -1, 0), 0);
     ASSERT_EQ(ReadEEPROM(), -1);
     ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
-    // Idle polls come 250 ms apart; a started read is given 500 ms, then the
-    // poll, then 250 ms later the read starts again and gets 500 ms again.
-    size_t firstLong = 0;
+    // Every command, the read and the poll after its stall alike, gets its
+    // 500 ms before the next goes out (a reply to a poll could come late and
+    // be taken for the next request's), and the restarted read gets them
+    // again in full.
     std::vector<KestrixSimCommand> log;
     ASSERT_TRUE(waitFor(
         [&] {
             log = commandLog(kPath);
-            for (firstLong = 0; firstLong + 1 < log.size(); ++firstLong) {
-                if (gap(log[firstLong], log[firstLong + 1]) >= 450ms)
-                    break;
-            }
-            return firstLong + 3 < log.size();
+            return log.size() >= 5;
         },
         6s));
-    EXPECT_LT(gap(log[firstLong + 1], log[firstLong + 2]), 450ms);
-    EXPECT_GE(gap(log[firstLong + 2], log[firstLong + 3]), 450ms) << "the restarted request was abandoned early";
+    for (size_t i = 0; i + 1 < log.size(); ++i)
+        EXPECT_GE(gap(log[i], log[i + 1]), 450ms) << "command " << i << " was abandoned early";
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 namespace kestrix {
 
@@ -35,6 +36,8 @@ void HidrawLink::adopt(UniqueFd device, ReportLengths lengths)
 
 void HidrawLink::close()
 {
+    traceShortReports();
+    commandTraced_ = true;
     device_.reset();
     caps_ = {};
     readBuffer_ = {};
@@ -72,10 +75,19 @@ ReadOutcome HidrawLink::finishRead()
     const auto target = caps_.numbered ? readBuffer_ : readBuffer_.subspan(1);
     if (data.size() < target.size()) {
         // Zeros in place of the missing bytes would pass for the pager's
-        // data: a short report is no reply, the read goes on waiting.
-        debugOutput("Short input report of " + std::to_string(data.size()) + " bytes instead of " +
-                    std::to_string(target.size()) + ", still waiting for the reply");
+        // data: a short report is no reply, the read goes on waiting. It is
+        // counted, not traced at once: a device may send one every millisecond.
+        const auto length = static_cast<uint32_t>(data.size() + (caps_.numbered ? 0 : 1));
+        if (shortReports_.count++ == 0)
+            shortReports_.shortest = shortReports_.longest = length;
+        shortReports_.shortest = std::min(shortReports_.shortest, length);
+        shortReports_.longest = std::max(shortReports_.longest, length);
         return ReadOutcome::pending;
+    }
+    // One line per command: short reports after its reply go with the next.
+    if (!commandTraced_) {
+        traceShortReports();
+        commandTraced_ = true;
     }
     readStarted_ = false;
     std::fill(readBuffer_.begin(), readBuffer_.end(), 0);
@@ -89,6 +101,10 @@ bool HidrawLink::writeReport(std::span<const uint8_t> buffer)
 {
     if (buffer.empty())
         return true;
+    // A new command: the last one had its reply or has been given up.
+    if (!commandTraced_)
+        traceShortReports();
+    commandTraced_ = false;
     if (!device_.valid() || buffer.size() != caps_.output) {
         lastWriteOk_ = false;
         return false;
@@ -101,6 +117,20 @@ bool HidrawLink::writeReport(std::span<const uint8_t> buffer)
     lastWriteOk_ = n == static_cast<ssize_t>(buffer.size());
     bytesWritten_ = n > 0 ? static_cast<uint32_t>(n) : 0;
     return lastWriteOk_;
+}
+
+void HidrawLink::traceShortReports()
+{
+    const ShortReports counted = std::exchange(shortReports_, {});
+    if (counted.count == 0)
+        return;
+    const auto bytes = [](uint32_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); };
+    const std::string length = counted.shortest == counted.longest
+                                   ? bytes(counted.longest)
+                                   : std::to_string(counted.shortest) + " to " + bytes(counted.longest);
+    debugOutput("Short input report of " + length + " instead of " + std::to_string(caps_.input) +
+                " while waiting for the reply (" + std::to_string(counted.count) +
+                (counted.count == 1 ? " report)" : " reports)"));
 }
 
 }  // namespace kestrix

@@ -22,6 +22,16 @@ public:
     void adopt(UniqueFd device, ReportLengths lengths);
 
 private:
+    // Short input reports since the last trace line, in input report bytes.
+    struct ShortReports {
+        uint32_t count = 0;
+        uint32_t shortest = 0;
+        uint32_t longest = 0;
+    };
+
+    // Writes one line for the short reports counted so far, if any.
+    void traceShortReports();
+
     UniqueFd device_;
     ReportLengths caps_{};
     std::span<uint8_t> readBuffer_;
@@ -29,6 +39,9 @@ private:
     bool lastWriteOk_ = true;
     uint32_t bytesRead_ = 0;
     uint32_t bytesWritten_ = 0;
+    ShortReports shortReports_;
+    // The last command written has had its trace line (its whole reply came).
+    bool commandTraced_ = true;
 };
 
 }  // namespace kestrix
