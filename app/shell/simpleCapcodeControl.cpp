@@ -87,6 +87,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable CapCode ") + n);
         txtCapcode[i].setBounds(2220, top, 760, 315);
         txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setPasteWhole(true);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode ") + n +
                                  QStringLiteral(" (range 8 to 2097151)"));
         capcodeInc[i].setBounds(i == 0 ? 3585 : 3600, top, 615, 315);
@@ -117,8 +118,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
     frameStartupText.setBounds(5640, 1680, 2775, 975);
     frameStartupText.setCaption(QStringLiteral(" Startup Text "));
     txtStartup.setBounds(120, 480, 2235, 315);
-    txtStartup.setMaxLength(14);
-    txtStartup.setToolTip(QStringLiteral("Enter up to 14 alphanumeric characters"));
+    setStartupTextField(14, isPrintableKeyAllowed);
     txtStartup.onChange = [this] { txtStartup_Change(); };
 
     frameTextAndPass.setBounds(5640, 2880, 2775, 1095);
@@ -199,6 +199,13 @@ void simpleCapcodeControl::triggerAutoIncrementUpdate()
 {
     autoIncrementPending_ = true;
     txtCapcode_Change(0);
+}
+
+void simpleCapcodeControl::setStartupTextField(int maxLength, bool (*keyAllowed)(int16_t keyCode))
+{
+    txtStartup.setMaxLength(maxLength);
+    txtStartup.setToolTip(QStringLiteral("Enter up to %1 alphanumeric characters").arg(maxLength));
+    txtStartup.onKeyPress = keyPressFilter(keyAllowed);
 }
 
 void simpleCapcodeControl::applyCapcodeLanguage()
