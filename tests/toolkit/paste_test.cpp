@@ -2,6 +2,7 @@
 // a paste brings its characters through the box's filter, a number box takes a paste whole
 // or not at all, and a masked box places a pasted value at its point.
 #include "gui_test.h"
+#include "qstring_print.h"
 
 #include <gtest/gtest.h>
 
