@@ -88,8 +88,10 @@ QString LineEdit::filtered(const QString& text)
                 continue;
             c = QChar(static_cast<char16_t>(code));
         }
+        // Line breaks and other control characters do not go into a box, nor into a mask what
+        // its places do not take.
         if (c.unicode() < 32 || !takes(c))
-            continue;  // line breaks and other control characters do not go into a box
+            continue;
         out += c;
     }
     return out;
@@ -128,8 +130,9 @@ void LineEdit::insertFiltered(const QString& text)
 
 void LineEdit::pasteIntoMask(const QString& text)
 {
-    const QString mask = maskedBox(owner_)->mask();
-    const QChar prompt = maskedBox(owner_)->promptChar();
+    const MaskedEdit& box = *maskedBox(owner_);
+    const QString mask = box.mask();
+    const QChar prompt = box.promptChar();
     const auto digitsOf = [this](const QString& part) {
         QString digits;
         for (QChar c : filtered(part)) {
