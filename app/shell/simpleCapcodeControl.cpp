@@ -101,6 +101,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
 
         txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
         txtCapcode[i].onKeyPress = [this](int& keyAscii) { txtCapcode_KeyPress(keyAscii); };
+        txtCapcode[i].setPasteWhole(true);
         txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         capcodeInc[i].onClick = [this, i] { capcodeInc_Click(i); };
@@ -117,8 +118,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
     frameStartupText.setBounds(5640, 1680, 2775, 975);
     frameStartupText.setCaption(QStringLiteral(" Startup Text "));
     txtStartup.setBounds(120, 480, 2235, 315);
-    txtStartup.setMaxLength(14);
-    txtStartup.setToolTip(QStringLiteral("Enter up to 14 alphanumeric characters"));
+    setStartupTextField(14, isPrintableKeyAllowed);
     txtStartup.onChange = [this] { txtStartup_Change(); };
 
     frameTextAndPass.setBounds(5640, 2880, 2775, 1095);
@@ -199,6 +199,13 @@ void simpleCapcodeControl::triggerAutoIncrementUpdate()
 {
     autoIncrementPending_ = true;
     txtCapcode_Change(0);
+}
+
+void simpleCapcodeControl::setStartupTextField(int maxLength, bool (*keyAllowed)(int16_t keyCode))
+{
+    txtStartup.setMaxLength(maxLength);
+    txtStartup.setToolTip(QStringLiteral("Enter up to %1 alphanumeric characters").arg(maxLength));
+    txtStartup.onKeyPress = keyPressFilter(keyAllowed);
 }
 
 void simpleCapcodeControl::applyCapcodeLanguage()

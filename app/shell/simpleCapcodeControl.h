@@ -38,6 +38,9 @@ public:
               std::span<int16_t> increments) const;
     // Applies every enabled row's increment once.
     void triggerAutoIncrementUpdate();
+    // The startup text as the editor's record keeps it: at most `maxLength` characters (the
+    // tool tip says how many), each one the key filter lets through.
+    void setStartupTextField(int maxLength, bool (*keyAllowed)(int16_t keyCode));
 
     // The password that opens the advanced settings: the setting when present
     // and not empty, else the built-in one.

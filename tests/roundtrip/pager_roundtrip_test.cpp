@@ -61,44 +61,8 @@ std::string caseTitle(Editor editor, const std::string& name, const Image& image
 
 class PagerRoundTrip : public RoundTripTest {
 protected:
-    bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
-    {
-        return tk::testing::waitUntil(
-            [&] {
-                tk::testing::ManualTime::tick(w.Timer1);
-                return done();
-            },
-            std::chrono::seconds(10));
-    }
-    bool read(EditorFrame& w)
-    {
-        if (!tickUntil(w, [&] { return w.btnRead.enabled(); }))
-            return false;
-        w.btnRead_Click();
-        return tickUntil(w, [&] { return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerRead); });
-    }
-    // Write and verify; false with the reason when the window did not write.
-    bool write(EditorFrame& w, std::string& why)
-    {
-        if (!tickUntil(w, [&] { return w.btnWrite.enabled(); })) {
-            why = "Write never became ready";
-            return false;
-        }
-        w.btnWrite_Click();
-        if (w.btnWrite.enabled()) {
-            why = "Write refused:" + join(unexpectedMessages(boxes));
-            return false;
-        }
-        if (!tickUntil(w, [&] {
-                const QString s = w.StatusBar1.panelText(3);
-                return s == QLatin1String(frametext::pagerWritten) || s == QLatin1String(frametext::pagerWriteFailed);
-            })) {
-            why = "no verify result";
-            return false;
-        }
-        why = w.StatusBar1.panelText(3).toStdString();
-        return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerWritten);
-    }
+    bool read(EditorFrame& w) { return readPager(w); }
+    bool write(EditorFrame& w, std::string& why) { return writePager(w, boxes, why); }
 };
 
 // Number of random images per editor through the programmer: each takes about a second

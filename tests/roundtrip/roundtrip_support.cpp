@@ -14,9 +14,11 @@
 
 #include <kestrix/sim_control.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 namespace roundtrip {
 
@@ -182,6 +184,50 @@ Image SimPager::memory() const
 void SimPager::setMemory(const Image& image)
 {
     kestrixSimSetPagerMemory(simPath, image.data());
+}
+
+namespace {
+
+bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
+{
+    return tk::testing::waitUntil(
+        [&] {
+            tk::testing::ManualTime::tick(w.Timer1);
+            return done();
+        },
+        std::chrono::seconds(10));
+}
+
+}  // namespace
+
+bool readPager(EditorFrame& w)
+{
+    if (!tickUntil(w, [&] { return w.btnRead.enabled(); }))
+        return false;
+    w.btnRead_Click();
+    return tickUntil(w, [&] { return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerRead); });
+}
+
+bool writePager(EditorFrame& w, const tk::testing::MessageBoxes& boxes, std::string& why)
+{
+    if (!tickUntil(w, [&] { return w.btnWrite.enabled(); })) {
+        why = "Write never became ready";
+        return false;
+    }
+    // Pressed as the user does: the box that has the focus is checked first.
+    if (!w.btnWrite.click() || w.btnWrite.enabled()) {
+        why = "Write refused:" + join(unexpectedMessages(boxes));
+        return false;
+    }
+    if (!tickUntil(w, [&] {
+            const QString s = w.StatusBar1.panelText(3);
+            return s == QLatin1String(frametext::pagerWritten) || s == QLatin1String(frametext::pagerWriteFailed);
+        })) {
+        why = "no verify result";
+        return false;
+    }
+    why = w.StatusBar1.panelText(3).toStdString();
+    return w.StatusBar1.panelText(3) == QLatin1String(frametext::pagerWritten);
 }
 
 // ---- The library's record functions ---------------------------------------------------------

@@ -80,6 +80,13 @@ private:
     bool ready_ = false;
 };
 
+// Read and Write of the window through the programmer, ticking its poll timer until the
+// status bar tells the outcome. Write presses the button as the user does (the focused box
+// is checked first) and verifies; false with the reason when the window did not write (with
+// the messages `boxes` recorded).
+bool readPager(EditorFrame& w);
+bool writePager(EditorFrame& w, const tk::testing::MessageBoxes& boxes, std::string& why);
+
 // The library's record functions on the open programmer's image.
 std::vector<std::byte> decodeImage(pagerfile::Family family, const Image& image);
 Image encodeRecord(pagerfile::Family family, std::span<const std::byte> record);

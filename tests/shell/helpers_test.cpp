@@ -222,6 +222,36 @@ TEST(KeyFilters, DigitsBackspaceAndOnePoint)
     }
 }
 
+TEST(KeyFilters, TextFieldsTakeWhatTheirFieldKeeps)
+{
+    const struct {
+        int key;
+        bool text;       // Q6/Q7 texts
+        bool printable;  // Q6/Q7 serial number, Q2/Q3 texts
+        bool letter;     // Q2/Q3 canned words and tone texts
+    } cases[] = {
+        {8, true, true, true},          {'A', true, true, true},        {'z', true, true, true},
+        {' ', true, true, true},        {'9', true, true, false},       {'!', true, true, false},
+        {'~', true, true, false},       {'@', true, true, false},       {'[', true, true, false},
+        {'`', true, true, false},       {'{', true, true, false},       {0x7F, false, false, false},
+        {0x80, false, false, false},    {0x9F, false, false, false},    {0xA0, true, false, false},
+        {0xE9, true, false, false},     {0xFF, true, false, false},     {0x100, false, false, false},
+        {0x20AC, false, false, false},  {0x4E2D, false, false, false},  {0xFF21, false, false, false},
+        {0xD83D, false, false, false},  {0x10041, false, false, false}, {22, false, false, false},
+        {13, false, false, false},      {0, false, false, false},       {-1, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        for (const auto& [filter, expected] : {std::pair{&isTextKeyAllowed, c.text},
+                                               std::pair{&isPrintableKeyAllowed, c.printable},
+                                               std::pair{&isLetterKeyAllowed, c.letter}}) {
+            int key = c.key;
+            keyPressFilter(filter)(key);
+            EXPECT_EQ(key, expected ? c.key : 0);
+        }
+    }
+}
+
 TEST(TextBytes, EveryByteSurvivesARoundTrip)
 {
     std::array<uint8_t, 256> bytes{};

@@ -208,7 +208,15 @@ void typeInto(Control& control, const QString& text)
     QWidget* w = control.widget();
     if (QWidget* proxy = w->focusProxy())
         w = proxy;
-    QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, c.toLatin1());
+        } else {
+            // A key of a keyboard layout that has the character: no key code of its own.
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 void clickOn(Control& control)

@@ -159,7 +159,8 @@ bool showAndActivate(QWidget& window);
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-// Types `text` into a control as key presses (QTest), e.g. into a TextBox.
+// Types `text` into a control as key presses (QTest), e.g. into a TextBox; a character
+// beyond ASCII comes as the key of a keyboard layout that has it (no key code, its text).
 void typeInto(Control& control, const QString& text);
 // Clicks a control with the mouse (QTest): the press moves the focus first, as a real click.
 void clickOn(Control& control);

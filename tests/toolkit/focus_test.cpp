@@ -74,11 +74,11 @@ TEST(KeyFilter, SwallowsKeysAndFiltersPastedAndComposedText)
     EXPECT_EQ(w.keys, QList<int>({8}));
     EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("12"));
 
-    // Paste: Ctrl+V is key 22, then every pasted character passes the filter.
+    // Paste: Ctrl+V is a command, not a key press; every pasted character passes the filter.
     w.keys.clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("4x5\n6"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.keys.value(0), 22);
+    EXPECT_EQ(w.keys, QList<int>({'4', 'x', '5', '\n', '6'}));
     EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("12456"));
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);  // no key press, still filtered
     EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("1245645"));  // cut at MaxLength 7
@@ -90,13 +90,14 @@ TEST(KeyFilter, SwallowsKeysAndFiltersPastedAndComposedText)
     QApplication::sendEvent(edit, &commit);
     EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("98"));
 
-    // A filter that swallows Ctrl+V stops the paste altogether.
+    // The filter never sees the paste key itself (it once got Ctrl+V as the character 22 and
+    // could swallow the paste): the paste's characters alone pass it.
     w.txtCapcode.onKeyPress = [](int& k) {
-        if (k == 22)
+        if (k == 22 || k == 'x')
             k = 0;
     };
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("98"));
+    EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("98456"));
     EXPECT_FALSE(edit->acceptDrops());
 }
 

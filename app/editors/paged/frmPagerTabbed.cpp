@@ -3,6 +3,7 @@
 #include "clsAlertingPage.h"
 #include "clsDisplayPage.h"
 #include "clsDuplicatesPage.h"
+#include "clsFoldersPage.h"
 #include "clsGeneralPage.h"
 #include "clsHandProgrammingPage.h"
 #include "clsHiddenPage.h"
@@ -14,6 +15,7 @@
 #include "CapcodeIncrement.h"
 
 #include "CapcodeRange.h"
+#include "KeyFilters.h"
 #include "Language.h"
 #include "NumberText.h"
 #include "TextBytes.h"
@@ -21,6 +23,7 @@
 #include "clsArgv.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -48,6 +51,8 @@ frmPagerTabbed::frmPagerTabbed(tk::Form& form, TabbedRecord record, std::span<co
     SSTab1.setVisible(false);
     simpleCapcodeControl1.setBounds(240, 1680, 8775, 6135);
     simpleCapcodeControl1.onAdvancedOK = [this] { simpleCapcodeControl1_AdvancedOK(); };
+    const auto startupLength = record_.visit([](auto& r) { return std::size(r.startupText); });
+    simpleCapcodeControl1.setStartupTextField(static_cast<int>(startupLength), isTextKeyAllowed);
 }
 
 frmPagerTabbed::~frmPagerTabbed() = default;
@@ -444,6 +449,7 @@ void frmPagerTabbed::wireGeneralPage(clsTabbedGeneralPage& general)
     for (int16_t i = 0; i < capcodeRows; ++i) {
         general.txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
         general.txtCapcode[i].onKeyPress = [this, i](int& key) { txtCapcode_KeyPress(i, key); };
+        general.txtCapcode[i].setPasteWhole(true);
         general.txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         general.chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         general.chkCapcodeIsPrivate[i].onClick = [this, i] { chkCapcodeIsPrivate_Click(i); };
@@ -453,6 +459,7 @@ void frmPagerTabbed::wireGeneralPage(clsTabbedGeneralPage& general)
     general.txtFrequency.onKeyPress = [this](int& key) { frequencyKeyPress(key); };
     general.txtFrequency.onLostFocus = [this] { frequencyLostFocus(); };
     general.txtFrequency.onValidate = [this](bool& cancel) { frequencyValidate(cancel); };
+    general.txtSerialNo.onKeyPress = keyPressFilter(isPrintableKeyAllowed);
     general.cbBaud.onClick = [this] { cbBaud_Click(); };
     general.StepCmd.onClick = [this] { StepCmd_Click(); };
 }
@@ -462,15 +469,20 @@ void frmPagerTabbed::wirePage(clsTabbedPage& page)
     const auto handler = [this](void (frmPagerTabbed::*procedure)()) {
         return [this, procedure] { (this->*procedure)(); };
     };
+    // The pager keeps the texts byte for byte: a box takes every single-byte character it can show.
+    const auto textKeys = keyPressFilter(isTextKeyAllowed);
     if (auto* general = dynamic_cast<clsTabbedGeneralPage*>(&page))
         wireGeneralPage(*general);
     if (auto* display = dynamic_cast<clsTabbedDisplayPage*>(&page)) {
         display->chkAllTime.onClick = handler(&frmPagerTabbed::chkAllTime_Click);
         display->chkLowBatteryAlarmEnable.onClick = handler(&frmPagerTabbed::chkLowBatteryAlarmEnable_Click);
+        display->txtStartup.onKeyPress = textKeys;
     }
     if (auto* alerting = dynamic_cast<clsTabbedAlertingPage*>(&page)) {
         alerting->cbVisibleAlertMode.onClick = handler(&frmPagerTabbed::cbVisibleAlertMode_Click);
         alerting->ckToneOnlyTextReplacement.onClick = handler(&frmPagerTabbed::ckToneOnlyTextReplacement_Click);
+        for (tk::TextBox* box : alerting->cannedToneBoxes())
+            box->onKeyPress = textKeys;
     }
     if (auto* misc = dynamic_cast<clsTabbedMiscPage*>(&page)) {
         misc->cbSelectLanguage.onClick = handler(&frmPagerTabbed::cbSelectLanguage_Click);
@@ -486,11 +498,24 @@ void frmPagerTabbed::wirePage(clsTabbedPage& page)
         hand->chkEnableHandProgramming.onClick = handler(&frmPagerTabbed::chkEnableHandProgramming_Click);
         hand->chkEnUserPgm.onClick = handler(&frmPagerTabbed::chkEnUserPgm_Click);
         hand->txtUserPgmPassword.onKeyPress = [this](int& key) { txtUserPgmPassword_KeyPress(key); };
+        hand->txtUserPgmPassword.setPasteWhole(true);
     }
-    if (auto* ota = dynamic_cast<clsTabbedOverTheAirPage*>(&page))
+    if (auto* ota = dynamic_cast<clsTabbedOverTheAirPage*>(&page)) {
         ota->chkOTAFlexibleOperation.onClick = handler(&frmPagerTabbed::chkOTAFlexibleOperation_Click);
-    if (auto* names = dynamic_cast<clsTabbedNamesPage*>(&page))
+        ota->txtOTAPagerOffCommand.onKeyPress = textKeys;
+        ota->txtOTADeleteAllCommand.onKeyPress = textKeys;
+    }
+    if (auto* folders = dynamic_cast<clsTabbedFoldersPage*>(&page)) {
+        for (int i = 0; i < folders->cbFolderNameText.count(); ++i)
+            folders->cbFolderNameText[i].onKeyPress = textKeys;
+    }
+    if (auto* names = dynamic_cast<clsTabbedNamesPage*>(&page)) {
         names->chkNamesEnableTextDisplay.onClick = handler(&frmPagerTabbed::chkEnableTextDisplay_Click);
+        for (int i = 0; i < names->txtCapCodeName.count(); ++i)
+            names->txtCapCodeName[i].onKeyPress = textKeys;
+        for (int i = 0; i < names->txtBeepCodeName.count(); ++i)
+            names->txtBeepCodeName[i].onKeyPress = textKeys;
+    }
 }
 
 // ---- Printing -------------------------------------------------------------------------------

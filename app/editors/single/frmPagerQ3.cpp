@@ -12,6 +12,7 @@
 #include <QPalette>
 
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -492,10 +493,13 @@ void frmQ3Editor::buildHiddenTab()
 void frmQ3Editor::wireHandlers()
 {
     simpleCapcodeControl1.onAdvancedOK = [this] { simpleCapcodeControl1_AdvancedOK(); };
+    simpleCapcodeControl1.setStartupTextField(static_cast<int>(std::size(Q3Globals::record.startupText)),
+                                              isPrintableKeyAllowed);
     for (int i = 0; i < 4; ++i) {
         chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
         txtCapcode[i].onKeyPress = [this](int& k) { txtCapcode_KeyPress(k); };
+        txtCapcode[i].setPasteWhole(true);
         txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         ccInc[i].onClick = [this, i] { ccInc_Click(i); };
     }
@@ -504,10 +508,16 @@ void frmQ3Editor::wireHandlers()
     txtFrequencyMaskEdit.onChange = [this] { frequencyChange(); };
     txtFrequencyMaskEdit.onGotFocus = [this] { frequencyGotFocus(); };
     txtFrequencyMaskEdit.onLostFocus = [this] { frequencyLostFocus(); };
-    txtUserPgmPassword.onKeyPress = [](int& k) {
-        if (!isDigitOrBackspace(static_cast<int16_t>(k)))
-            k = 0;
-    };
+    txtUserPgmPassword.onKeyPress = keyPressFilter(isDigitOrBackspace);
+    txtUserPgmPassword.setPasteWhole(true);
+    // The pager keeps printable characters in its texts, and only letters in the canned words
+    // and tone texts.
+    txtSerialNo.onKeyPress = keyPressFilter(isPrintableKeyAllowed);
+    txtStartup.onKeyPress = keyPressFilter(isPrintableKeyAllowed);
+    for (const auto& boxes : {&txtCannedBoxes_, &txtCannedToneBoxes_}) {
+        for (const auto& box : *boxes)
+            box->onKeyPress = keyPressFilter(isLetterKeyAllowed);
+    }
 
     list(QStringLiteral("cbBaud")).onClick = [this] { cbBaud_Click(); };
     list(QStringLiteral("cbVisibleAlertMode")).onClick = [this] { cbVisibleAlertMode_Click(); };

@@ -108,6 +108,8 @@ private:
 // A text box. MaxLength limits what the user types or pastes, not text set by code; text
 // set by code is cut at its first NUL. The key-press filter sees every character before it
 // goes in, also characters that come by paste or from an input method; drops are refused.
+// The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key presses:
+// they work whatever the filter takes, and a paste brings its characters through the filter.
 class TextBox : public Control {
 public:
     TextBox(Parent parent, const QString& name, int index = -1);
@@ -115,6 +117,10 @@ public:
     void setText(const QString& text);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0: no limit
+    // A number box: a paste goes in whole (after the filter) or not at all, since a number cut
+    // to the room left is another number. A masked edit box always pastes this way.
+    void setPasteWhole(bool on) { pasteWhole_ = on; }
+    bool pasteWhole() const { return pasteWhole_; }
     void setPasswordChar(QChar c);
     void setLocked(bool on);   // read-only
     void setInputMethodEnabled(bool on);
@@ -126,9 +132,10 @@ public:
     QString selText() const;
 
     std::function<void()> onChange;
-    // Gets the character code (Backspace 8, Ctrl+V 22, Enter 13, a letter its Latin-1 code);
-    // setting it to 0 swallows the key, another code types that character instead. Delete,
-    // the arrows, Home, End and Tab are not key presses.
+    // Gets the character code (Backspace 8, Enter 13, Ctrl+B 2, a character its Unicode code,
+    // so a single-byte character its Latin-1 code); setting it to 0 swallows the key, another
+    // code types that character instead. Delete, the arrows, Home, End, Tab and the editing
+    // keys are not key presses.
     std::function<void(int& keyAscii)> onKeyPress;
 
 protected:
@@ -141,10 +148,15 @@ private:
     friend class detail::LineEdit;
     void textEdited();
     int maxLength_ = 0;
+    bool pasteWhole_ = false;
 };
 
 // The masked edit box: mask "###.####" with prompt "_". Its text holds the prompt
-// characters in the places not yet filled, e.g. "12_.____".
+// characters in the places not yet filled, e.g. "12_.____". A '#' place takes the digits 0
+// to 9 only. A paste that holds the mask's point (a mask with one literal) is a whole value:
+// its digits before the point go right before the box's point, the others after it
+// ("42.5125" gives "_42.5125"); a paste without the point goes in from the cursor as typed.
+// Either way a paste that does not fit whole is refused whole.
 class MaskedEdit : public TextBox {
 public:
     MaskedEdit(Parent parent, const QString& name, int index = -1);

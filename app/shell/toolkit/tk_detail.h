@@ -26,7 +26,8 @@ int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 class LineEdit : public QLineEdit {
 public:
     LineEdit(QWidget* parent, TextBox& owner);
-    // Inserts `text` as if typed: each character through the filter, then the length limit.
+    // Inserts `text` as a paste does: each character through the filter, then the length
+    // limit (or refused whole in a number box); into a mask as the masked edit box says.
     void insertFiltered(const QString& text);
 
 protected:
@@ -40,7 +41,9 @@ protected:
 private:
     QString filtered(const QString& text);  // runs the key filter over each character
     QString limited(const QString& text) const;
+    bool takes(QChar c) const;  // the mask's rule: digits and the mask's literals only
     void pasteFrom(QClipboard::Mode mode);
+    void pasteIntoMask(const QString& text);
     TextBox& owner_;
 };
 

@@ -11,7 +11,35 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace tk::detail {
+
+namespace {
+
+// The box's mask, when it is a masked edit box with one.
+const MaskedEdit* maskedBox(const TextBox& box)
+{
+    const auto* m = dynamic_cast<const MaskedEdit*>(&box);
+    return m != nullptr && !m->mask().isEmpty() ? m : nullptr;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isEditingCommand(const QKeyEvent& e)
+{
+    for (const auto key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+                           QKeySequence::Redo, QKeySequence::SelectAll}) {
+        if (e.matches(key))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -34,7 +62,7 @@ int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     const QChar c = text.front();
     if (c.unicode() < 32 || c.unicode() == 127)
         return -1;  // Delete, Tab and other control keys
-    return c.unicode() <= 255 ? c.unicode() : '?';
+    return c.unicode();
 }
 
 LineEdit::LineEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(owner)
@@ -48,24 +76,31 @@ QString LineEdit::filtered(const QString& text)
     for (QChar c : text) {
         if (c.isNull())
             break;  // text stops at a NUL
-        int code = c.unicode() <= 255 ? c.unicode() : '?';
         if (owner_.onKeyPress) {
+            int code = c.unicode();
             try {
                 owner_.fire([&] { owner_.onKeyPress(code); });
             } catch (const std::exception& e) {
                 reportError(e);
                 code = 0;
             }
-            if (code == 0)
+            if (code <= 0 || code > 0xFFFF)
                 continue;
-            if (code != (c.unicode() <= 255 ? c.unicode() : '?'))
-                c = QChar(code);
+            c = QChar(static_cast<char16_t>(code));
         }
-        if (c.unicode() < 32)
-            continue;  // line breaks and other control characters do not go into a box
+        // Line breaks and other control characters do not go into a box, nor into a mask what
+        // its places do not take.
+        if (c.unicode() < 32 || !takes(c))
+            continue;
         out += c;
     }
     return out;
+}
+
+bool LineEdit::takes(QChar c) const
+{
+    const MaskedEdit* box = maskedBox(owner_);
+    return box == nullptr || isDigit(c) || (c != QLatin1Char('#') && box->mask().contains(c));
 }
 
 QString LineEdit::limited(const QString& text) const
@@ -81,9 +116,56 @@ void LineEdit::insertFiltered(const QString& text)
 {
     if (isReadOnly())
         return;
-    const QString t = limited(filtered(text));
+    if (maskedBox(owner_) != nullptr) {
+        pasteIntoMask(text);
+        return;
+    }
+    const QString f = filtered(text);
+    const QString t = limited(f);
+    if (t.size() < f.size() && owner_.pasteWhole())
+        return;
     if (!t.isEmpty())
         insert(t);
+}
+
+void LineEdit::pasteIntoMask(const QString& text)
+{
+    const MaskedEdit& box = *maskedBox(owner_);
+    const QString mask = box.mask();
+    const QChar prompt = box.promptChar();
+    const auto digitsOf = [this](const QString& part) {
+        QString digits;
+        for (QChar c : filtered(part)) {
+            if (isDigit(c))
+                digits += c;
+        }
+        return digits;
+    };
+    const auto places = [&mask](qsizetype from, qsizetype to) {
+        return static_cast<qsizetype>(std::count(mask.begin() + from, mask.begin() + to, QLatin1Char('#')));
+    };
+
+    // With one literal the mask holds a number with a point; a paste that holds the point too
+    // is a whole value, its digits placed on both sides of the box's point.
+    const auto literal = std::find_if(mask.begin(), mask.end(), [](QChar c) { return c != QLatin1Char('#'); });
+    const qsizetype point = places(0, mask.size()) == mask.size() - 1 ? literal - mask.begin() : -1;
+    const qsizetype at = point >= 0 ? text.indexOf(mask[point]) : -1;
+    if (at >= 0) {
+        const QString whole = digitsOf(text.left(at));
+        const QString rest = text.mid(at + 1);
+        const QString fraction = digitsOf(rest);
+        if (rest.contains(mask[point]) || whole.size() > point || fraction.size() > mask.size() - point - 1 ||
+            (whole.isEmpty() && fraction.isEmpty()))
+            return;
+        selectAll();
+        insert(QString(point - whole.size(), prompt) + whole + mask[point] + fraction +
+               QString(mask.size() - point - 1 - fraction.size(), prompt));
+        return;
+    }
+    const QString digits = digitsOf(text);
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!digits.isEmpty() && digits.size() <= places(std::min(from, mask.size()), mask.size()))
+        insert(digits);
 }
 
 void LineEdit::pasteFrom(QClipboard::Mode mode)
@@ -95,14 +177,19 @@ void LineEdit::pasteFrom(QClipboard::Mode mode)
 
 void LineEdit::keyPressEvent(QKeyEvent* e)
 {
-    const bool paste = e->matches(QKeySequence::Paste);
+    // Editing keys are commands, not characters: no key press, and a paste's text passes the
+    // filter character by character.
+    if (e->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        e->accept();
+        return;
+    }
+    if (isEditingCommand(*e)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
     int code = keyAsciiOf(e->key(), e->modifiers(), e->text());
     if (code < 0) {
-        if (paste) {  // Shift+Insert: no key press, but the text still passes the filter
-            pasteFrom(QClipboard::Clipboard);
-            e->accept();
-            return;
-        }
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -115,12 +202,7 @@ void LineEdit::keyPressEvent(QKeyEvent* e)
             code = 0;
         }
     }
-    if (code == 0) {
-        e->accept();
-        return;
-    }
-    if (paste) {
-        pasteFrom(QClipboard::Clipboard);
+    if (code == 0 || (code >= 32 && (code > 0xFFFF || !takes(QChar(static_cast<char16_t>(code)))))) {
         e->accept();
         return;
     }
@@ -165,11 +247,12 @@ void LineEdit::inputMethodEvent(QInputMethodEvent* e)
 void LineEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* menu = createStandardContextMenu();
+    // The menu's paste action is the one wired to the line edit's own paste (by name or by
+    // member, as Qt versions differ).
     for (QAction* a : menu->actions()) {
-        if (a->objectName() == QLatin1String("edit-paste")) {
-            disconnect(a, &QAction::triggered, this, nullptr);
+        if (disconnect(a, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(a, &QAction::triggered, this, &QLineEdit::paste))
             connect(a, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());

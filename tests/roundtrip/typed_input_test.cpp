@@ -1,0 +1,306 @@
+// What a user types, pastes or commits through an input method is what the pager gets: each
+// box of every family, driven by real key, clipboard and input-method events, then Write
+// through the simulated programmer; the box must show what the filter let through, and the
+// pager must hold what the box shows.
+#include "roundtrip_support.h"
+
+#include "TextBytes.h"
+#include "qstring_print.h"
+#include "tabbedFamily.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstring>
+#include <functional>
+#include <map>
+
+using namespace roundtrip;
+
+namespace {
+
+enum class How { Type, CtrlV, ShiftInsert, InputMethod };
+
+const char* howName(How how)
+{
+    switch (how) {
+    case How::Type:
+        return "typed";
+    case How::CtrlV:
+        return "Ctrl+V";
+    case How::ShiftInsert:
+        return "Shift+Insert";
+    case How::InputMethod:
+        return "input method";
+    }
+    return "";
+}
+
+// One input into a box whose whole text is selected first (Ctrl+A), and what it then shows.
+struct Input {
+    How how;
+    const char16_t* text;
+    const char16_t* shown;
+};
+
+enum class View { Simple, Full };
+
+// A box of one family: where it lies, what it holds first, what the user does to it, and the
+// record field the pager keeps it in.
+struct BoxCase {
+    Editor editor;
+    View view;
+    const char* box;    // the control's name in its view
+    const char* field;  // the record field (record_fields)
+    const char* first;  // the text the box holds before the inputs (set by code)
+    std::vector<Input> inputs;
+    // Ticks the boxes of the view that enable it, as the user does first (none: it is enabled).
+    std::function<void(QWidget& view)> reach = {};
+};
+
+void tick(QWidget& window, const QString& name)
+{
+    auto* box = tk::find<tk::CheckBox>(&window, name);
+    ASSERT_NE(box, nullptr) << name.toStdString();
+    box->setValue(1);
+}
+
+std::function<void(QWidget&)> ticking(std::vector<QString> names)
+{
+    return [names](QWidget& window) {
+        for (const QString& n : names)
+            tick(window, n);
+    };
+}
+
+// The Q2/Q3 canned words or tone texts: the canned list on, with the style that enables them.
+std::function<void(QWidget&)> cannedStyle(int style)
+{
+    return [style](QWidget& window) {
+        tick(window, QStringLiteral("chkEnCanned"));
+        tk::find<tk::ComboBox>(&window, QStringLiteral("cbCannedStyle"))->setListIndex(style);
+    };
+}
+
+// The rows of one tabbed family (Q6 and Q7 are alike).
+std::vector<BoxCase> tabbedCases(Editor e)
+{
+    const QString textDisplay = QString::fromLatin1(
+        tabbedFamilyTraits(e == Editor::Q6 ? TabbedFamily::Q6 : TabbedFamily::Q7).textDisplayName);
+    return {
+        // Single-byte characters go in (12 of them); the euro sign and the CJK character do not.
+        {e, View::Simple, "txtStartup", "startupText", "",
+         {{How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJ", u"Caf\u00e9 !ABCDEF"}}},
+        {e, View::Simple, "txtCapcode(0)", "capcodes[0].capcode", "100",
+         {{How::CtrlV, u"12345678", u"100"}, {How::ShiftInsert, u"12a3-4", u"1234"}},
+         ticking({QStringLiteral("chkEnCapcode(0)")})},
+        {e, View::Full, "txtSerialNo", "serialNo", "", {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"}}},
+        {e, View::Full, "txtStartup", "startupText", "",
+         {{How::InputMethod, u"Gr\u00fc\u00dfe \u4e2d\u6587 \u20ac5", u"Gr\u00fc\u00dfe  5"}}},
+        {e, View::Full, "txtCannedToneA", "beepCodeEntries[0].toneOnlyText", "",
+         {{How::ShiftInsert, u"Call 911 \u260e", u"Call 911 "}},
+         ticking({QStringLiteral("ckToneOnlyTextReplacement")})},
+        {e, View::Full, "cbFolderNameText(0)", "folders[0].name", "", {{How::Type, u"\u00c4\u20acb\u4e2dc", u"\u00c4bc"}}},
+        {e, View::Full, "txtCapCodeName(0)", "capcodes[0].name", "", {{How::CtrlV, u"J\u00f6rg\u4e2d", u"J\u00f6rg"}},
+         ticking({textDisplay})},
+        {e, View::Full, "txtBeepCodeName(0)", "beepCodeEntries[0].name", "", {{How::Type, u"\u00a3\u20ac1", u"\u00a31"}},
+         ticking({textDisplay})},
+        {e, View::Full, "txtOTAPagerOffCommand", "otaPagerOffCommand", "",
+         {{How::InputMethod, u"\u00d6FF\u4e2d", u"\u00d6FF"}}, ticking({QStringLiteral("chkOTAFlexibleOperation")})},
+        {e, View::Full, "txtCapcode(0)", "capcodes[0].capcode", "100",
+         {{How::CtrlV, u"12345678", u"100"}, {How::CtrlV, u"1234567", u"1234567"}},
+         ticking({QStringLiteral("chkEnCapcode(0)")})},
+        // The digits before the pasted point stay before the box's point.
+        {e, View::Full, "txtFrequency", "frequency", "148.3375",
+         {{How::CtrlV, u"42.5125", u"_42.5125"},
+          {How::CtrlV, u"1590.125", u"_42.5125"},
+          {How::ShiftInsert, u"159.0125 MHz", u"159.0125"}}},
+        {e, View::Full, "txtUserPgmPassword", "userPgmPassword", "1234",
+         {{How::CtrlV, u"98765", u"1234"}, {How::CtrlV, u"9x8y7z6", u"9876"}},
+         ticking({QStringLiteral("chkEnableHandProgramming"), QStringLiteral("chkEnUserPgm")})},
+    };
+}
+
+std::vector<BoxCase> allCases()
+{
+    const Editor q3 = Editor::Q3;
+    std::vector<BoxCase> cases = {
+        // Q2/Q3: printable ASCII in every text; letters and blanks in canned words and tone texts.
+        {q3, View::Simple, "txtStartup", "startupText", "",
+         {{How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJKL", u"Caf !ABCDEFGHI"}}},
+        {q3, View::Simple, "txtCapcode(0)", "capcode0", "100",
+         {{How::ShiftInsert, u"12345678", u"100"}, {How::CtrlV, u"1 234", u"1234"}},
+         ticking({QStringLiteral("chkEnCapcode(0)")})},
+        {q3, View::Full, "txtSerialNo", "serialNo", "", {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"}}},
+        {q3, View::Full, "txtStartup", "startupText", "", {{How::InputMethod, u"Gr\u00fc\u00dfe 5!", u"Gre 5!"}},
+         ticking({QStringLiteral("chkStartupMessage")})},
+        {q3, View::Full, "txtCanned00", "canned[0]", "", {{How::CtrlV, u"Hi 5!", u"Hi "}}, cannedStyle(1)},
+        // A blank inside a tone text comes back from the pager as a blank.
+        {q3, View::Full, "txtCannedToneA", "cannedTone[A]", "", {{How::Type, u"Call 911", u"Call "}}, cannedStyle(0)},
+        {q3, View::Full, "txtCannedToneB", "cannedTone[B]", "",
+         {{How::InputMethod, u"Call m\u00e9 2", u"Call m "}}, cannedStyle(0)},
+        {q3, View::Full, "txtCapcode(0)", "capcode0", "100",
+         {{How::CtrlV, u"12345678", u"100"}, {How::ShiftInsert, u"2097151", u"2097151"}},
+         ticking({QStringLiteral("chkEnCapcode(0)")})},
+        {q3, View::Full, "txtFrequencyMaskEdit", "frequency", "148.3375",
+         {{How::CtrlV, u"42.5125", u"_42.5125"}, {How::ShiftInsert, u"\uff11159.0125", u"159.0125"}}},
+        {q3, View::Full, "txtUserPgmPassword", "userPgmPassword", "1234",
+         {{How::CtrlV, u"98765", u"1234"}, {How::Type, u"4a3\u00b22\uff111", u"4321"}},
+         ticking({QStringLiteral("chkEnUserPgm")})},
+        // Q4: number boxes only.
+        {Editor::Q4, View::Full, "txtIndividualCapcode", "individualCapcode", "100",
+         {{How::CtrlV, u"12345678", u"100"}, {How::InputMethod, u"12\uff1334", u"1234"}}},
+        {Editor::Q4, View::Full, "txtPagerNo", "pagerNumber", "7", {{How::CtrlV, u"1234", u"7"}, {How::CtrlV, u"42", u"42"}}},
+        {Editor::Q4, View::Full, "txtFrequency", "frequency", "148.3375",
+         {{How::CtrlV, u"42.5125", u"_42.5125"}, {How::ShiftInsert, u"159.0125", u"159.0125"}}},
+    };
+    for (const Editor e : {Editor::Q6, Editor::Q7}) {
+        for (BoxCase& c : tabbedCases(e))
+            cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+QString qs(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+void enter(tk::TextBox& box, const Input& input)
+{
+    auto* edit = static_cast<QLineEdit*>(box.widget()->focusProxy());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    switch (input.how) {
+    case How::Type:
+        tk::testing::typeInto(box, qs(input.text));
+        break;
+    case How::CtrlV:
+        QGuiApplication::clipboard()->setText(qs(input.text));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case How::ShiftInsert:
+        QGuiApplication::clipboard()->setText(qs(input.text));
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case How::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(qs(input.text));
+        QApplication::sendEvent(edit, &commit);
+        break;
+    }
+    }
+}
+
+// What the box shows, as its field holds it.
+QString shownValue(const tk::TextBox& box, const Field& field)
+{
+    switch (field.kind) {
+    case Kind::Capcode:
+    case Kind::Number:
+        return QString::number(box.text().toLongLong());
+    case Kind::Frequency:
+        return QString(box.text()).replace(QLatin1Char('_'), QLatin1Char('0'));
+    default: {
+        QString text = box.text();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
+    }
+}
+
+// What the record field holds, as a box shows it.
+QString heldValue(std::span<const std::byte> record, const Field& field)
+{
+    const auto bytes = record.subspan(field.offset, field.size);
+    switch (field.kind) {
+    case Kind::Capcode:
+    case Kind::Number: {
+        std::int32_t v = 0;
+        std::memcpy(&v, bytes.data(), sizeof v);
+        return QString::number(v);
+    }
+    default: {
+        QString text = fieldText(std::span(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
+    }
+}
+
+QWidget& viewRoot(EditorWindow& w, View view)
+{
+    const char* root = w.editor() == Editor::Q4 ? nullptr : view == View::Simple ? "simpleCapcodeControl1" : "SSTab1";
+    if (root == nullptr)
+        return w.frame();
+    auto* c = tk::find<tk::Control>(&w.frame(), QString::fromLatin1(root));
+    if (c == nullptr)
+        throw std::runtime_error(std::string("no ") + root);
+    return *c->widget();
+}
+
+class TypedInput : public RoundTripTest {};
+
+}  // namespace
+
+TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
+{
+    // One window and one Write for each editor and view.
+    std::map<std::pair<Editor, View>, std::vector<BoxCase>> groups;
+    for (BoxCase& c : allCases())
+        groups[{c.editor, c.view}].push_back(std::move(c));
+
+    for (const auto& [key, cases] : groups) {
+        const auto [editor, view] = key;
+        SCOPED_TRACE(std::string(editorName(editor)) + (view == View::Simple ? ", simple view" : ", full view"));
+        SimPager pager(editor);
+        ASSERT_TRUE(pager.ready());
+        EditorWindow w(editor);
+        if (view == View::Full)
+            w.switchToFullView();
+        ASSERT_TRUE(tk::testing::showAndActivate(w.frame()));
+        QWidget& root = viewRoot(w, view);
+        boxes.clear();
+
+        std::vector<tk::TextBox*> found;
+        for (const BoxCase& c : cases) {
+            SCOPED_TRACE(c.box);
+            auto* box = tk::find<tk::TextBox>(&root, QString::fromLatin1(c.box));
+            ASSERT_NE(box, nullptr);
+            found.push_back(box);
+            if (c.reach)
+                c.reach(root);
+            tk::TabControl::showTabsOf(*box);
+            box->setFocus();
+            ASSERT_TRUE(box->enabled());
+            box->setText(QString::fromLatin1(c.first));
+            for (const Input& input : c.inputs) {
+                enter(*box, input);
+                EXPECT_EQ(box->text(), qs(input.shown))
+                    << howName(input.how) << " \"" << qs(input.text).toStdString() << "\" into a box holding \""
+                    << c.first << '"';
+            }
+        }
+        if (view == View::Simple && editor != Editor::Q4) {
+            // The simple view's startup text takes as many characters as the family's record keeps.
+            const int length = static_cast<int>(fieldNamed(w.family(), "startupText").size);
+            const auto& startup = *tk::find<tk::TextBox>(&root, QStringLiteral("txtStartup"));
+            EXPECT_EQ(startup.maxLength(), length);
+            EXPECT_EQ(startup.toolTip(), QStringLiteral("Enter up to %1 alphanumeric characters").arg(length));
+        }
+
+        std::string why;
+        ASSERT_TRUE(writePager(w.frame(), boxes, why)) << why;
+        EXPECT_TRUE(unexpectedMessages(boxes).empty()) << join(unexpectedMessages(boxes));
+        const std::vector<std::byte> held = decodeImage(w.family(), pager.memory());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Field& field = fieldNamed(w.family(), cases[i].field);
+            EXPECT_EQ(heldValue(held, field), shownValue(*found[i], field))
+                << cases[i].box << ": the pager holds (left) what the box shows (right)";
+        }
+    }
+}

@@ -1,0 +1,275 @@
+// Editing keys and pastes in text boxes: the editing keys are commands that every box obeys,
+// a paste brings its characters through the box's filter, a number box takes a paste whole
+// or not at all, and a masked box places a pasted value at its point.
+#include "gui_test.h"
+#include "qstring_print.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QLineEdit* lineEdit(tk::TextBox& t)
+{
+    return static_cast<QLineEdit*>(t.widget()->focusProxy());
+}
+
+bool isDigitKey(int k)
+{
+    return k == 8 || (k >= '0' && k <= '9');
+}
+
+// A window with one box of each kind the editors use.
+class BoxWindow : public tk::Form {
+public:
+    BoxWindow() : tk::Form(QStringLiteral("frmBoxes"))
+    {
+        setClientSize(6000, 3000);
+        txtNumber.setBounds(120, 120, 1500, 315);
+        txtNumber.setMaxLength(7);
+        txtNumber.setPasteWhole(true);
+        txtNumber.onKeyPress = [this](int& k) {
+            keys << k;
+            if (!isDigitKey(k))
+                k = 0;
+        };
+        txtText.setBounds(120, 600, 1500, 315);
+        txtText.setMaxLength(7);
+        txtText.onKeyPress = [this](int& k) {
+            keys << k;
+            if (k > 0xFF)
+                k = 0;
+        };
+        txtFrequency.setBounds(120, 1100, 1500, 315);
+        txtPlainFrequency.setBounds(120, 1600, 1500, 315);
+        // The frequency filter of the editors: digits, and a point while the text has none
+        // (the masked text always has one).
+        txtFrequency.onKeyPress = [this](int& k) {
+            keys << k;
+            if (!isDigitKey(k) && !(k == '.' && !txtFrequency.text().contains(QLatin1Char('.'))))
+                k = 0;
+        };
+    }
+    QList<int> keys;
+    tk::TextBox txtNumber{this, QStringLiteral("txtNumber")};
+    tk::TextBox txtText{this, QStringLiteral("txtText")};
+    tk::MaskedEdit txtFrequency{this, QStringLiteral("txtFrequency")};
+    tk::MaskedEdit txtPlainFrequency{this, QStringLiteral("txtPlainFrequency")};  // no filter
+};
+
+// The ways a user pastes.
+enum class PasteBy { CtrlV, ShiftInsert, ContextMenu };
+
+void paste(tk::TextBox& box, PasteBy by)
+{
+    QLineEdit* edit = lineEdit(box);
+    switch (by) {
+    case PasteBy::CtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteBy::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteBy::ContextMenu: {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(edit, &menuEvent);
+        QMenu* menu = edit->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        // The entry that shows the paste key.
+        QAction* action = nullptr;
+        const QString key = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* a : menu->actions()) {
+            if (a->text().endsWith(QLatin1Char('\t') + key))
+                action = a;
+        }
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        menu->close();
+        delete menu;
+        break;
+    }
+    }
+}
+
+const char* pasteName(PasteBy by)
+{
+    switch (by) {
+    case PasteBy::CtrlV:
+        return "Ctrl+V";
+    case PasteBy::ShiftInsert:
+        return "Shift+Insert";
+    case PasteBy::ContextMenu:
+        return "context menu";
+    }
+    return "";
+}
+
+// Puts `text` into the box, focuses it and selects everything (or puts the cursor at `cursor`).
+void prepare(tk::TextBox& box, const QString& text, int cursor = -1)
+{
+    box.setText(text);
+    box.setFocus();
+    if (cursor < 0)
+        lineEdit(box)->selectAll();
+    else
+        lineEdit(box)->setCursorPosition(cursor);
+}
+
+}  // namespace
+
+TEST(EditingKeys, WorkInEveryBoxWithoutReachingItsFilter)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    const struct {
+        tk::TextBox& box;
+        QString text;
+        QString emptied;  // after cutting everything
+    } boxes[] = {
+        {w.txtNumber, QStringLiteral("1234567"), QString()},
+        {w.txtText, QStringLiteral("Abc d"), QString()},
+        {w.txtFrequency, QStringLiteral("148.3375"), QStringLiteral("___.____")},
+        {w.txtPlainFrequency, QStringLiteral("148.3375"), QStringLiteral("___.____")},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box.name().toStdString());
+        QLineEdit* edit = lineEdit(b.box);
+        prepare(b.box, b.text, 0);
+        w.keys.clear();
+        QGuiApplication::clipboard()->clear();
+
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(b.box.selText(), b.text);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), b.text);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(b.box.text(), b.emptied);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(b.box.text(), b.text);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(b.box.text(), b.emptied);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(b.box.text(), b.text);
+        // Only the pasted characters reached the filter, none of the editing keys.
+        for (int k : std::as_const(w.keys))
+            EXPECT_GE(k, 32) << "the filter got the control code " << k;
+    }
+}
+
+TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    const struct {
+        bool numberBox;
+        const char* before;
+        int cursor;  // -1: everything selected
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        {true, "", 0, "12345678", ""},           // one digit too many: refused, not cut
+        {true, "0001234", -1, "12345678", "0001234"},
+        {true, "", 0, "12a3-4 5", "12345"},      // the filter drops what a number box does not take
+        {true, "123", 3, "4567", "1234567"},
+        {true, "123", 3, "45678", "123"},        // four places left
+        {true, "0001234", -1, "7654321", "7654321"},
+        {true, "12", 2, "x-y", "12"},
+        {false, "", 0, "12345678", "1234567"},   // a text box takes what fits
+        {false, "Abc", 3, "d\u20ac\u4e2def", "Abcdef"},
+    };
+    for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
+        for (const auto& c : cases) {
+            tk::TextBox& box = c.numberBox ? w.txtNumber : w.txtText;
+            SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box.name().toStdString() +
+                         " holding \"" + c.before + "\"");
+            prepare(box, QString::fromUtf8(c.before), c.cursor);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            paste(box, by);
+            EXPECT_EQ(box.text(), QString::fromUtf8(c.after));
+        }
+    }
+}
+
+TEST(Paste, AMaskedBoxPlacesAPastedValueAtItsPointOrRefusesItWhole)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    const struct {
+        const char* before;
+        int cursor;  // -1: everything selected
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        {"", -1, "42.5125", "_42.5125"},  // not "425.125_": the digits stay before the point
+        {"148.3375", -1, "42.5125", "_42.5125"},
+        {"148.3375", 5, "159.0125", "159.0125"},  // a value with its point is the whole box
+        {"", -1, "  159.0125 MHz", "159.0125"},
+        {"148.3375", -1, ".5", "___.5___"},
+        {"148.3375", -1, "1483.375", "148.3375"},  // refused whole
+        {"148.3375", -1, "148.33755", "148.3375"},
+        {"148.3375", -1, "1.2.3", "148.3375"},
+        {"148.3375", -1, "abc.def", "148.3375"},
+        {"148.3375", -1, "\uff11\uff14\uff18.\uff13", "148.3375"},  // fullwidth digits are no digits
+        {"", 0, "1590125", "159.0125"},   // without a point the digits go in from the cursor as typed
+        {"148.3375", 4, "12", "148.1275"},
+        {"148.3375", 4, "12345", "148.3375"},  // four places left
+        {"", 0, "12345678", "___.____"},
+        {"", 0, "15x9", "159.____"},
+    };
+    for (tk::MaskedEdit* box : {&w.txtFrequency, &w.txtPlainFrequency}) {
+        for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box->name().toStdString() +
+                             " holding \"" + c.before + "\"");
+                prepare(*box, QString::fromUtf8(c.before), c.cursor);
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+                paste(*box, by);
+                EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
+            }
+        }
+    }
+}
+
+TEST(KeyFilter, AMaskTakesTheDigitsZeroToNineOnly)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    for (tk::MaskedEdit* box : {&w.txtFrequency, &w.txtPlainFrequency}) {
+        SCOPED_TRACE(box->name().toStdString());
+        prepare(*box, QString(), 0);
+        tk::testing::typeInto(*box, QString::fromUtf16(u"\uff11\u00b2a1\u0663"));
+        EXPECT_EQ(box->text(), QStringLiteral("1__.____"));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf16(u"\uff14\u00b34-8"));
+        QApplication::sendEvent(lineEdit(*box), &commit);
+        EXPECT_EQ(box->text(), QStringLiteral("148.____"));
+    }
+}
+
+TEST(KeyFilter, ACharacterBeyondLatin1ReachesTheFilterAsItself)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    prepare(w.txtText, QString(), 0);
+    w.keys.clear();
+    tk::testing::typeInto(w.txtText, QString::fromUtf16(u"\u00e9\u20ac\u4e2d!"));
+    EXPECT_EQ(w.keys, QList<int>({0xE9, 0x20AC, 0x4E2D, '!'}));
+    EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!"));
+
+    w.keys.clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf16(u"\u4e2d\u00fc"));
+    QApplication::sendEvent(lineEdit(w.txtText), &commit);
+    EXPECT_EQ(w.keys, QList<int>({0x4E2D, 0xFC}));
+    EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fc"));
+}
