@@ -1,6 +1,7 @@
 // A data file loaded and saved again unedited keeps every byte except those
-// the field table changes on purpose, and loading the saved file shows every
-// box as before. Each editor, in its full view and in its simple view.
+// the field table changes on purpose (Load keeps only what a pager can hold,
+// the store what the view shows), and loading the saved file shows every box
+// as before. Each editor, in its full view and in its simple view.
 #include "roundtrip_support.h"
 
 #include <QFile>
@@ -122,7 +123,8 @@ protected:
             EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
 
             const auto saved = readFile(out);
-            const auto expected = fileOf(family, expectedStore(family, c.record, StoreContext{editor, fullView, false}));
+            const auto expected =
+                fileOf(family, expectedStore(family, expectedLoad(family, c.record), StoreContext{editor, fullView, false}));
             if (saved == expected)
                 continue;
             std::vector<std::string> lines;
