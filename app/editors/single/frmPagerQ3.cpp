@@ -789,19 +789,19 @@ void frmQ3Editor::cbVisibleAlertMode_Click()
 
 void frmQ3Editor::chkEnUserPgm_Click()
 {
-    txtUserPgmPassword.setEnabled(chkEnUserPgm.value() != 0);
+    txtUserPgmPassword.setEnabled(chkEnUserPgm.ticked());
 }
 
 void frmQ3Editor::chkUrgentCall_Click()
 {
-    const bool on = chkUrgentCall.value() != 0;
+    const bool on = chkUrgentCall.ticked();
     list(QStringLiteral("cbUrgentAddr")).setEnabled(on);
     list(QStringLiteral("cbUrgentFunc")).setEnabled(on);
 }
 
 void frmQ3Editor::chkEnCapcode_Click(int index)
 {
-    const bool on = chkEnCapcode[index].value() != 0;
+    const bool on = chkEnCapcode[index].ticked();
     txtCapcode[index].setEnabled(on);
     lblFrame[index].setEnabled(on);
     chkAlertReset[index].setEnabled(on);
@@ -810,12 +810,12 @@ void frmQ3Editor::chkEnCapcode_Click(int index)
 
 void frmQ3Editor::chkStartupMessage_Click()
 {
-    txtStartup.setEnabled(chkStartupMessage.value() != 0);
+    txtStartup.setEnabled(chkStartupMessage.ticked());
 }
 
 void frmQ3Editor::chkAllTime_Click()
 {
-    const bool on = chkAllTime.value() != 0;
+    const bool on = chkAllTime.ticked();
     chkTimeStamp.setEnabled(!on);
     list(QStringLiteral("cbDateFormat")).setEnabled(!on);
     chkSleepTimer.setEnabled(!on);
@@ -829,22 +829,22 @@ void frmQ3Editor::chkAllTime_Click()
 
 void frmQ3Editor::chkUserSelectTone_Click()
 {
-    list(QStringLiteral("cbToneType")).setEnabled(chkUserSelectTone.value() != 0);
+    list(QStringLiteral("cbToneType")).setEnabled(chkUserSelectTone.ticked());
 }
 
 void frmQ3Editor::chkEnReminder_Click()
 {
-    list(QStringLiteral("cbReminderDetectTime")).setEnabled(chkEnReminder.value() != 0);
+    list(QStringLiteral("cbReminderDetectTime")).setEnabled(chkEnReminder.ticked());
 }
 
 void frmQ3Editor::chkEnDuplicateCheck_Click()
 {
-    list(QStringLiteral("cbDuplicateCheckDetectTime")).setEnabled(chkEnDuplicateCheck.value() != 0);
+    list(QStringLiteral("cbDuplicateCheckDetectTime")).setEnabled(chkEnDuplicateCheck.ticked());
 }
 
 void frmQ3Editor::chkEnOutOfRange_Click()
 {
-    const bool on = chkEnOutOfRange.value() != 0;
+    const bool on = chkEnOutOfRange.ticked();
     chkWarnOutOfRange.setEnabled(on);
     if (!on)
         chkWarnOutOfRange.setValue(0);
@@ -854,7 +854,7 @@ void frmQ3Editor::chkEnOutOfRange_Click()
 
 void frmQ3Editor::chkEnCanned_Click()
 {
-    if (chkEnCanned.value() == 0) {
+    if (!chkEnCanned.ticked()) {
         enableCannedTexts(false);
         enableToneTexts(false);
     } else if (list(QStringLiteral("cbCannedStyle")).listIndex() == 0) {
@@ -882,7 +882,7 @@ void frmQ3Editor::loadView()
 
 bool frmQ3Editor::keepSerialChecked() const
 {
-    return SerNumKeep.value() == 1;
+    return SerNumKeep.ticked();
 }
 
 void frmQ3Editor::showSerialNumber()
