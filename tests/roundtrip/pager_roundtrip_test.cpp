@@ -309,17 +309,6 @@ std::vector<Q3Flag> q3Flags(bool fullView)
     return flags;
 }
 
-// The value printed on the `occurrence`-th line of the label; none when the report has no such line.
-std::optional<QString> reportValue(const QStringList& lines, const char* label, int occurrence)
-{
-    const QString l = QString::fromLatin1(label);
-    for (const QString& line : lines) {
-        if (line.startsWith(l) && line.size() > l.size() && line[l.size()] == QLatin1Char(' ') && occurrence-- == 0)
-            return line.mid(l.size()).trimmed();
-    }
-    return std::nullopt;
-}
-
 class Q3FlagStates : public PagerRoundTrip {};
 
 }  // namespace
@@ -357,10 +346,8 @@ TEST_P(Q3FlagStates, EveryShownFlagReachesThePagerAndTheReportAsItsBoxShows)
             std::string why;
             ASSERT_TRUE(write(w.frame(), why)) << why;
             const std::vector<std::byte> written = decodeImage(family, pager.memory());
-            tk::testing::CapturedPrinter printer(1);
-            w.frame().btnPrint_Click();
-            ASSERT_EQ(printer.documents().size(), 1u);
-            const QStringList report = printer.lastLines();
+            const QStringList report = printedReport(w.frame());
+            ASSERT_FALSE(report.isEmpty());
 
             for (std::size_t i = 0; i < flags.size(); ++i) {
                 const Q3Flag& f = flags[i];

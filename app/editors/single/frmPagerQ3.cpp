@@ -678,9 +678,12 @@ void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
         keyAscii = 0;
 }
 
-void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
+namespace {
+
+// A capcode box when it is left: an empty box passes, a capcode within range shows as seven
+// digits, anything else is refused with the limits message.
+void validateCapcodeBox(tk::TextBox& box, bool& cancel)
 {
-    tk::TextBox& box = txtCapcode[index];
     if (box.text().isEmpty())
         return;
     const int32_t v = validCapcodeOrZero(boxNumber(box.text()));
@@ -690,6 +693,25 @@ void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
         showCapcodeLimitsMessage();
         cancel = true;
     }
+}
+
+// An enabled row's capcode box before Write and Save, in either view.
+void checkEnabledCapcodeBox(tk::TextBox& box, bool& cancel)
+{
+    // An empty box would store 0.
+    if (box.text().isEmpty()) {
+        showCapcodeLimitsMessage();
+        cancel = true;
+        return;
+    }
+    validateCapcodeBox(box, cancel);
+}
+
+} // namespace
+
+void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
+{
+    validateCapcodeBox(txtCapcode[index], cancel);
 }
 
 void frmQ3Editor::txtCapcode_Change(int index)
@@ -906,20 +928,12 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
 bool frmQ3Editor::validateView()
 {
     if (!fullView())
-        return true;
+        return runViewChecks(capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox), activeControl());
     std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
         if (!chkEnCapcode[row].ticked())
             continue;
-        checks.push_back({&txtCapcode[row], [this, row](bool& cancel) {
-                              // An enabled row needs a capcode: an empty box would store 0.
-                              if (txtCapcode[row].text().isEmpty()) {
-                                  showCapcodeLimitsMessage();
-                                  cancel = true;
-                                  return;
-                              }
-                              txtCapcode_Validate(row, cancel);
-                          }});
+        checks.push_back({&txtCapcode[row], [this, row](bool& cancel) { checkEnabledCapcodeBox(txtCapcode[row], cancel); }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
     // The password only where the user can reach it (the reduced Q3R window hides its tab).
