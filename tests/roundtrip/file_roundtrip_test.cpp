@@ -58,9 +58,9 @@ std::vector<RecordCase> fileCases(pagerfile::Family family)
         {"texts with blanks, punctuation and NULs inside", oddTextsRecord(family, distinct)},
         {"codes no list shows, within the image's bits", unshownCodesRecord(family, distinct, false)},
         {"codes no list shows, 255", unshownCodesRecord(family, distinct, true)},
-        {"flag bytes 2", flagsRecord(family, distinct, 2)},
-        {"flag bytes 255", flagsRecord(family, distinct, 255)},
-        {"flag bytes 2 on the default record", flagsRecord(family, defaults, 2)},
+        {"flags and two-item lists 2", flagsRecord(family, distinct, 2)},
+        {"flags and two-item lists 255", flagsRecord(family, distinct, 255)},
+        {"flags and two-item lists 2 on the default record", flagsRecord(family, defaults, 2)},
     };
     for (RecordCase& c : unfilledFrequencies(family, distinct))
         cases.push_back(std::move(c));
