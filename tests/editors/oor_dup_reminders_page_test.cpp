@@ -213,21 +213,19 @@ TEST_P(OorDupRemindersPages, ReportSectionFromTheRecord)
     EXPECT_EQ(lines.filter(QStringLiteral("Remind user every")).size(), q7 ? 1 : 0);
 }
 
-// Flag bytes beyond 0 and 1: 2 (or 3 inverted) shows greyed, any other leaves the box
-// without a value, and an unclicked box gives the record's byte back, never the state an
-// earlier record left; the fields after it are still shown.
-TEST_P(OorDupRemindersPages, FlagBytesBeyondOneAreShownGreyedOrKept)
+// Flag bytes beyond 0 and 1 (a loaded record no longer holds one): a box shows two states,
+// ticked for a byte that is not 0 (inverted: unticked), whatever an earlier record left, stores
+// the state it shows, and the fields after it are still shown.
+TEST_P(OorDupRemindersPages, FlagBytesBeyondOneShowAndStoreTwoStates)
 {
     Window w = openInFullView(GetParam());
     Pages p = pagesOf(w);
-    p.oor.chkOutOfRangeVibrate.setValue(1);
-    p.rem.chkReminderUnread.setValue(0);
+    p.oor.chkOutOfRangeVibrate.setValue(0);
+    p.rem.chkReminderUnread.setValue(1);
     const struct {
         int vibrate;  // plain
         int unread;   // inverted
-        int vibrateShown;
-        int unreadShown;
-    } cases[] = {{2, 3, 2, 2}, {255, 2, 2, 2}, {7, 200, 2, 2}};
+    } cases[] = {{2, 3}, {255, 2}, {7, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vibrate);
         w.record().visit([&](auto& r) {
@@ -240,21 +238,19 @@ TEST_P(OorDupRemindersPages, FlagBytesBeyondOneAreShownGreyedOrKept)
             r.reminderDetectTime = 1;
         });
         w.v().showRecord();
-        EXPECT_EQ(p.oor.chkOutOfRangeVibrate.value(), c.vibrateShown);
-        EXPECT_EQ(p.oor.chkOutOfRangeVibrate.hasValue(), c.vibrate <= 2);
+        EXPECT_EQ(p.oor.chkOutOfRangeVibrate.value(), 1);
         EXPECT_EQ(p.oor.cbShowOutOfRange.text(), "out of range");
         EXPECT_EQ(p.oor.cbOutOfRangeDetectTime.text(), "4 minutes");
-        EXPECT_EQ(p.rem.chkReminderUnread.value(), c.unreadShown);
-        EXPECT_EQ(p.rem.chkReminderUnread.hasValue(), (c.unread ^ 1) <= 2);
+        EXPECT_EQ(p.rem.chkReminderUnread.value(), 0);
         EXPECT_EQ(p.rem.chkEnReminder.value(), 1);
         EXPECT_EQ(p.rem.cbReminderDetectTime.listIndex(), 1);
         w.v().collectRecord();
         w.record().visit([&](auto& r) {
-            EXPECT_EQ(r.outOfRangeVibrate, c.vibrate);
-            EXPECT_EQ(r.reminderUnread, c.unread);
+            EXPECT_EQ(r.outOfRangeVibrate, 1);
+            EXPECT_EQ(r.reminderUnread, 1);
         });
     }
-    // A click gives the box a value of its own again.
+    // A click stores its state.
     p.rem.chkReminderUnread.setValue(1);
     w.v().collectRecord();
     EXPECT_EQ(w.record().visit([](auto& r) { return int(r.reminderUnread); }), 0);

@@ -89,22 +89,23 @@ TEST_F(Q4Test, RecordToViewMapsEveryField)
     EXPECT_EQ(w.txtPagerNo.text(), "7");
     EXPECT_EQ(w.chktimeBar.value(), 0);
 
-    // Codes a control cannot show leave it without a value; the rest still shows.
+    // Codes a list cannot show leave it without a selection; the rest still shows.
     r.alertMode = 9;
     r.baud = 5;
-    r.timeBar = 3; // inverted 2: greyed
+    r.timeBar = 0;
     r.pagerNumber = 450;
     w.pageUpdate();
     EXPECT_EQ(w.cbAlertMode.listIndex(), -1);
     EXPECT_EQ(w.cbBaud.listIndex(), -1);
-    EXPECT_EQ(w.chktimeBar.value(), 2);
+    EXPECT_EQ(w.chktimeBar.value(), 1);
     EXPECT_EQ(w.txtPagerNo.text(), "450");
     EXPECT_EQ(boxes.count(), 0);
 }
 
-// Alert modes 5 to 7 (the image keeps three bits), list codes and flag bytes that no control
-// can show, shown after a record the controls could show: every one is stored back as the
-// record holds it, never as the earlier record's choice.
+// Alert modes 5 to 7 (the image keeps three bits) and list codes that no list can show, shown
+// after a record the lists could show: every one is stored back as the record holds it, never as
+// the earlier record's choice. A flag byte beyond 1 (a loaded record no longer holds one; the
+// boxes show two states since) shows as ticked or unticked and is stored as it shows.
 TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
 {
     frmPagerQ4 w;
@@ -113,20 +114,20 @@ TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
         const char* what;
         uint8_t kestrix::Q4Record::* field;
         uint8_t code;
-        std::function<bool()> showsNoValue;
+        std::function<bool()> shows;
+        uint8_t stored;
     };
     auto noSelection = [](const tk::ListControl& l) { return [&l] { return l.listIndex() == -1; }; };
-    auto noValue = [](const tk::CheckBox& b) { return [&b] { return !b.hasValue(); }; };
-    auto greyed = [](const tk::CheckBox& b) { return [&b] { return b.hasValue() && b.value() == 2; }; };
+    auto valueOf = [](const tk::CheckBox& b, int v) { return [&b, v] { return b.value() == v; }; };
     const Case cases[] = {
-        {"alert mode 5", &kestrix::Q4Record::alertMode, 5, noSelection(w.cbAlertMode)},
-        {"alert mode 6", &kestrix::Q4Record::alertMode, 6, noSelection(w.cbAlertMode)},
-        {"alert mode 7", &kestrix::Q4Record::alertMode, 7, noSelection(w.cbAlertMode)},
-        {"baud 2", &kestrix::Q4Record::baud, 2, noSelection(w.cbBaud)},
-        {"polarity 3", &kestrix::Q4Record::pocsagPolarity, 3, noSelection(w.cbPOCSAGPolarity)},
-        {"low battery 2", &kestrix::Q4Record::defaultLowBattery, 2, greyed(w.chkDefaultLowBattery)},
-        {"out of range mode 255", &kestrix::Q4Record::antiTheftMode, 255, noValue(w.chkAntiTheftMode)},
-        {"time bar 2 (inverted 3)", &kestrix::Q4Record::timeBar, 2, noValue(w.chktimeBar)},
+        {"alert mode 5", &kestrix::Q4Record::alertMode, 5, noSelection(w.cbAlertMode), 5},
+        {"alert mode 6", &kestrix::Q4Record::alertMode, 6, noSelection(w.cbAlertMode), 6},
+        {"alert mode 7", &kestrix::Q4Record::alertMode, 7, noSelection(w.cbAlertMode), 7},
+        {"baud 2", &kestrix::Q4Record::baud, 2, noSelection(w.cbBaud), 2},
+        {"polarity 3", &kestrix::Q4Record::pocsagPolarity, 3, noSelection(w.cbPOCSAGPolarity), 3},
+        {"low battery 2", &kestrix::Q4Record::defaultLowBattery, 2, valueOf(w.chkDefaultLowBattery, 1), 1},
+        {"out of range mode 255", &kestrix::Q4Record::antiTheftMode, 255, valueOf(w.chkAntiTheftMode, 1), 1},
+        {"time bar 2 (inverted)", &kestrix::Q4Record::timeBar, 2, valueOf(w.chktimeBar, 0), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,11 +135,11 @@ TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
         w.pageUpdate();
         r.*c.field = c.code;
         w.pageUpdate();
-        EXPECT_TRUE(c.showsNoValue());
+        EXPECT_TRUE(c.shows());
         r = defaultQ4();
         r.*c.field = c.code;
         ASSERT_TRUE(w.collectViewIntoRecord());
-        EXPECT_EQ(r.*c.field, c.code);
+        EXPECT_EQ(r.*c.field, c.stored);
     }
 }
 

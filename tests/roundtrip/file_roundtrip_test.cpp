@@ -1,6 +1,7 @@
 // A data file loaded and saved again unedited keeps every byte except those
-// the field table changes on purpose, and loading the saved file shows every
-// box as before. Each editor, in its full view and in its simple view.
+// the field table changes on purpose (Load keeps only what a pager can hold,
+// the store what the view shows), and loading the saved file shows every box
+// as before. Each editor, in its full view and in its simple view.
 #include "roundtrip_support.h"
 
 #include <QFile>
@@ -57,9 +58,9 @@ std::vector<RecordCase> fileCases(pagerfile::Family family)
         {"texts with blanks, punctuation and NULs inside", oddTextsRecord(family, distinct)},
         {"codes no list shows, within the image's bits", unshownCodesRecord(family, distinct, false)},
         {"codes no list shows, 255", unshownCodesRecord(family, distinct, true)},
-        {"flag bytes 2", flagsRecord(family, distinct, 2)},
-        {"flag bytes 255", flagsRecord(family, distinct, 255)},
-        {"flag bytes 2 on the default record", flagsRecord(family, defaults, 2)},
+        {"flags and two-item lists 2", flagsRecord(family, distinct, 2)},
+        {"flags and two-item lists 255", flagsRecord(family, distinct, 255)},
+        {"flags and two-item lists 2 on the default record", flagsRecord(family, defaults, 2)},
     };
     for (RecordCase& c : unfilledFrequencies(family, distinct))
         cases.push_back(std::move(c));
@@ -122,7 +123,8 @@ protected:
             EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
 
             const auto saved = readFile(out);
-            const auto expected = fileOf(family, expectedStore(family, c.record, StoreContext{editor, fullView, false}));
+            const auto expected =
+                fileOf(family, expectedStore(family, expectedLoad(family, c.record), StoreContext{editor, fullView, false}));
             if (saved == expected)
                 continue;
             std::vector<std::string> lines;

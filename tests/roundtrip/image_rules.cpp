@@ -515,7 +515,7 @@ std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std
 {
     std::vector<std::byte> r(base.begin(), base.end());
     for (const Field& f : fieldsOf(family)) {
-        if (f.kind == Kind::Flag)
+        if (f.load == Load::OneBit || f.load == Load::OnlyOne)
             r[f.offset] = std::byte{value};
     }
     return r;

@@ -61,7 +61,8 @@ std::vector<std::byte> oddTextsRecord(pagerfile::Family family, std::span<const 
 // Every code one its control does not show: beyond the list within the field's bits (`wide`
 // false), or 255 (`wide` true, as a data file can hold).
 std::vector<std::byte> unshownCodesRecord(pagerfile::Family family, std::span<const std::byte> base, bool wide);
-// Every flag byte set to `value` (2 or 255 from a data file).
+// Every byte of which the pager keeps one bit (flags, two-item lists, the capcode rows' flags)
+// set to `value` (2 or 255 from a data file).
 std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std::byte> base, std::uint8_t value);
 // A random record as a data file may hold it: any byte in flags, codes and spare fields,
 // legal capcodes, a valid frequency (sometimes with unfilled places) and texts with NULs.

@@ -3,19 +3,12 @@
 // was before it. Each editor, through the simulated programmer.
 #include "roundtrip_support.h"
 
-#include "Dllinclude.h"
-#include "frmPagerQ3.h"
-
 #include <kestrix/sim_control.h>
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
-#include <functional>
-#include <optional>
 
 using namespace roundtrip;
 
@@ -235,151 +228,4 @@ TEST_P(SimpleViewRoundTrip, RandomImagesInTheSimpleView)
 }
 
 INSTANTIATE_TEST_SUITE_P(EditorsWithASimpleView, SimpleViewRoundTrip, ::testing::ValuesIn(editorsWithSimpleView),
-                         editorParamName);
-
-// ---- Q3 flag bytes that are neither 0 nor 1 -------------------------------------------------
-//
-// A data file may hold any byte in a flag. The Q3 windows show every flag box ticked or
-// unticked, and an unedited write gives the pager, and then the report, that same state.
-
-namespace {
-
-// A flag of the Q3 windows: its box and the label of its report line (none: not printed).
-struct Q3Flag {
-    std::string field;
-    std::function<tk::CheckBox&(frmQ3Editor&)> box;
-    const char* reportLabel = nullptr;
-    int occurrence = 0; // of the label on the report
-    bool plain = false; // ticked for a byte other than 0 (else for 0)
-};
-
-std::vector<Q3Flag> q3Flags(bool fullView)
-{
-    std::vector<Q3Flag> flags;
-    for (int g = 0; g < 4; ++g) {
-        const std::string n = std::to_string(g);
-        flags.push_back({"capcodeDisabled" + n,
-                         [g, fullView](frmQ3Editor& w) -> tk::CheckBox& {
-                             return fullView ? w.chkEnCapcode[g] : w.simpleCapcodeControl1.chkEnCapcode[g];
-                         },
-                         "Enabled", g});
-        if (fullView)
-            flags.push_back({"alertReset" + n, [g](frmQ3Editor& w) -> tk::CheckBox& { return w.chkAlertReset[g]; }});
-    }
-    if (!fullView)
-        return flags; // the capcode control shows only the capcode rows
-    using Box = tk::CheckBox frmQ3Editor::*;
-    const struct {
-        const char* field;
-        Box box;
-        const char* reportLabel;
-    } boxes[] = {
-        {"urgentCall", &frmQ3Editor::chkUrgentCall, "Urgent call enabled"},
-        {"enUserPgm", &frmQ3Editor::chkEnUserPgm, "Require password"},
-        {"otaEnSetTime", &frmQ3Editor::chkOTAEnSetTime, "Allow setting of time"},
-        {"otaEnTurnOff", &frmQ3Editor::chkOTAEnTurnOff, "Allow pager to be turned off"},
-        {"otaEnMsgDelete", &frmQ3Editor::chkOTAEnMsgDelete, "Allow all messages to be deleted"},
-        {"otaEnAlertModeChange", &frmQ3Editor::chkOTAEnAlertModeChange, "Allow alert mode to be changed"},
-        {"ledIndication", &frmQ3Editor::chkLEDIndication, nullptr},
-        {"userSelectTone", &frmQ3Editor::chkUserSelectTone, "Allow user to select tone"},
-        {"startupMessage", &frmQ3Editor::chkStartupMessage, "Startup message enabled"},
-        {"lowBattery", &frmQ3Editor::chkLowBattery, "Low battery indication"},
-        {"lowBatteryReminder", &frmQ3Editor::chkLowBatteryReminder, "Low battery reminder"},
-        {"msgStatus", &frmQ3Editor::chkMsgStatus, "Show function/ Capcode after message"},
-        {"timeStamp", &frmQ3Editor::chkTimeStamp, "Time stamp messages"},
-        {"allTime", &frmQ3Editor::chkAllTime, "Remove all references to time on pager"},
-        {"messageFull", &frmQ3Editor::chkMessageFull, "Long message indication"},
-        {"protectMessages", &frmQ3Editor::chkProtectMessages, "Ability to protect messages from deletion"},
-        {"enOutOfRange", &frmQ3Editor::chkEnOutOfRange, "Out of range function enabled"},
-        {"warnOutOfRange", &frmQ3Editor::chkWarnOutOfRange, "Enable warning message when out of range"},
-        {"enDuplicateCheck", &frmQ3Editor::chkEnDuplicateCheck, "Duplicate message checking enabled"},
-        {"reminderUnread", &frmQ3Editor::chkReminderUnread, "Unread message indication"},
-        {"enReminder", &frmQ3Editor::chkEnReminder, "Reminder beep every 15 minutes"},
-        {"sleepTimer", &frmQ3Editor::chkSleepTimer, "Show sleep timer in menu"},
-        {"dailyAlarm", &frmQ3Editor::chkDailyAlarm, "Show daily alarm in menu"},
-        {"toneOnlyPager", &frmQ3Editor::chkToneOnlyPager, nullptr},
-        {"userTurnPagerOff", &frmQ3Editor::chkUserTurnPagerOff, "Disable ability to turn pager off"},
-        {"enCanned", &frmQ3Editor::chkEnCanned, "Canned messages enabled"},
-    };
-    for (const auto& b : boxes) {
-        const Box member = b.box;
-        flags.push_back({b.field, [member](frmQ3Editor& w) -> tk::CheckBox& { return w.*member; }, b.reportLabel, 0,
-                         std::string(b.field) == "allTime"});
-    }
-    return flags;
-}
-
-// The value printed on the `occurrence`-th line of the label; none when the report has no such line.
-std::optional<QString> reportValue(const QStringList& lines, const char* label, int occurrence)
-{
-    const QString l = QString::fromLatin1(label);
-    for (const QString& line : lines) {
-        if (line.startsWith(l) && line.size() > l.size() && line[l.size()] == QLatin1Char(' ') && occurrence-- == 0)
-            return line.mid(l.size()).trimmed();
-    }
-    return std::nullopt;
-}
-
-class Q3FlagStates : public PagerRoundTrip {};
-
-}  // namespace
-
-TEST_P(Q3FlagStates, EveryShownFlagReachesThePagerAndTheReportAsItsBoxShows)
-{
-    const Editor editor = GetParam();
-    const pagerfile::Family family = familyOf(editor);
-    const std::vector<std::byte> base = distinctRecord(family, defaultRecord(family));
-    for (const bool fullView : {true, false}) {
-        for (const std::uint8_t value : {std::uint8_t{2}, std::uint8_t{255}}) {
-            SCOPED_TRACE(std::string(fullView ? "full view" : "simple view") + ", every flag byte " +
-                         std::to_string(value));
-            SimPager pager(editor);
-            ASSERT_TRUE(pager.ready());
-            EditorWindow w(editor);
-            if (fullView)
-                w.switchToFullView();
-            auto& q3 = dynamic_cast<frmQ3Editor&>(w.frame());
-            boxes.clear();
-            const QString in = file("flags.dat");
-            writeFile(in, fileOf(family, flagsRecord(family, base, value)));
-            tk::testing::FileDialogs chosen;
-            chosen.choose(in);
-            w.frame().btnLoad_Click();
-
-            const std::vector<Q3Flag> flags = q3Flags(fullView);
-            std::vector<bool> ticked;
-            for (const Q3Flag& f : flags) {
-                const tk::CheckBox& box = f.box(q3);
-                EXPECT_TRUE(box.value() == 0 || box.value() == 1) << f.field << " shows the value " << box.value();
-                ticked.push_back(box.ticked());
-            }
-
-            std::string why;
-            ASSERT_TRUE(write(w.frame(), why)) << why;
-            const std::vector<std::byte> written = decodeImage(family, pager.memory());
-            tk::testing::CapturedPrinter printer(1);
-            w.frame().btnPrint_Click();
-            ASSERT_EQ(printer.documents().size(), 1u);
-            const QStringList report = printer.lastLines();
-
-            for (std::size_t i = 0; i < flags.size(); ++i) {
-                const Q3Flag& f = flags[i];
-                const bool on = ticked[i];
-                const int expected = f.plain == on ? 1 : 0;
-                EXPECT_EQ(static_cast<int>(written[fieldNamed(family, f.field).offset]), expected)
-                    << f.field << (on ? ", ticked" : ", unticked");
-                if (f.reportLabel == nullptr)
-                    continue;
-                // The Q3R report leaves out the lines of the settings its reduced form hides.
-                if (const auto printed = reportValue(report, f.reportLabel, f.occurrence))
-                    EXPECT_EQ(printed->toStdString(), on ? "Yes" : "No") << f.field;
-                else
-                    EXPECT_NE(editor, Editor::Q3) << f.field << " has no report line";
-            }
-            EXPECT_TRUE(unexpectedMessages(boxes).empty()) << join(unexpectedMessages(boxes));
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Q3Windows, Q3FlagStates, ::testing::Values(Editor::Q3, Editor::Q3R, Editor::Q3RHidden),
                          editorParamName);

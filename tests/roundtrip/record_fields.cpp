@@ -100,18 +100,6 @@ std::uint8_t tabbedMessageType(std::uint8_t v)
 {
     return v <= 3 ? v : 1;
 }
-// The Q3 windows' flag boxes are ticked or unticked: any byte but 0 shows the flag's other
-// state and is stored as 1.
-std::uint8_t q3TwoStateFlag(std::uint8_t v)
-{
-    return v == 0 ? 0 : 1;
-}
-constexpr const char* q3TwoStateWhy = "the box shows any byte but 0 as the state of 1 and stores that";
-// The capcode control's enable box is ticked for 1 only; it stores 1 or 0.
-std::uint8_t simpleViewEnable(std::uint8_t v)
-{
-    return v == 1 ? 1 : 0;
-}
 // The duplicate detect time 0 shows "1 minute" and is stored as 1.
 std::uint8_t q3DuplicateDetectTime(std::uint8_t v)
 {
@@ -199,11 +187,7 @@ std::vector<Field> tabbedFields()
         const std::size_t at = AT(Record, capcodes) + 20 * static_cast<std::size_t>(i);
         const std::string p = "capcodes[" + std::to_string(i) + "].";
         t.capcode(p + "capcode", at, 21).simpleView = true;
-        Field& enabled = t.flag(p + "enabled", at + 4);
-        enabled.simpleView = true;
-        // The tabbed page keeps a greyed row's byte; the capcode control shows it disabled.
-        enabled.simpleViewConvert = simpleViewEnable;
-        enabled.why = "the simple view stores any byte but 1 as disabled (0); the tabbed page keeps it";
+        t.flag(p + "enabled", at + 4).simpleView = true;
         Field& isPrivate = t.flag(p + "isPrivate", at + 5, i >= 3 ? 1 : 0);
         if (i < 3)
             always(isPrivate, 1, "the private boxes of rows 1 to 3 cannot be unticked");
@@ -299,7 +283,7 @@ std::vector<Field> tabbedFields()
     t.flag("reminderUnread", AT(Record, reminderUnread));
     t.flag("enReminder", AT(Record, enReminder));
     if constexpr (q7)
-        t.code("remindUserEvery", offsetof(kestrix::Q7Record, remindUserEvery), 3, 0, 4);
+        t.code("remindUserEvery", offsetof(kestrix::Q7Record, remindUserEvery), 3, 0, 4).imageBias = 3;
     t.code("reminderDetectTime", AT(Record, reminderDetectTime), 1, 0, 1);
     t.code("dateFormat", AT(Record, dateFormat), 2, 0, 2);
     t.code("selectLanguage", AT(Record, selectLanguage), 3, 0, 7);
@@ -328,9 +312,7 @@ std::vector<Field> q3Fields()
         const std::size_t at = 8 * static_cast<std::size_t>(g);
         const std::string n = std::to_string(g);
         t.capcode("capcode" + n, at, 21).simpleView = true;
-        Field& disabled = t.flag("capcodeDisabled" + n, at + 4);
-        disabled.simpleView = true;
-        disabled.simpleViewConvert = q3TwoStateFlag;
+        t.flag("capcodeDisabled" + n, at + 4).simpleView = true;
         t.flag("alertReset" + n, at + 5);
     }
     t.add("frequency", AT(R, frequency), 8, Kind::Frequency, 4);
@@ -396,8 +378,7 @@ std::vector<Field> q3Fields()
     Field& toneOnly = t.flag("toneOnlyPager", AT(R, toneOnlyPager));
     toneOnly.store = Store::ReducedVariant;
     toneOnly.value = 0;
-    toneOnly.why = "the Q3R reduced variant always ticks the tone-only box; elsewhere as every flag";
-    toneOnly.convert = q3TwoStateFlag;
+    toneOnly.why = "the Q3R reduced variant always ticks the tone-only box";
     t.internal("spareNibble", AT(R, spareNibble), 1, 4);
     t.flag("userTurnPagerOff", AT(R, userTurnPagerOff));
     t.flag("enCanned", AT(R, enCanned));
@@ -410,10 +391,6 @@ std::vector<Field> q3Fields()
                AT(R, cannedTone) + 12 * static_cast<std::size_t>(k), 12);
     t.internal("synthDivider", AT(R, synthDivider), 4, 0);
     t.internal("synthReference", AT(R, synthReference), 4, 0);
-    for (Field& f : out) {
-        if (f.kind == Kind::Flag && f.store == Store::Keep)
-            converted(f, q3TwoStateFlag, q3TwoStateWhy);
-    }
     return out;
 }
 
@@ -448,6 +425,58 @@ std::vector<Field> q4Fields()
 
 #undef AT
 
+bool endsWith(const std::string& s, const std::string& tail)
+{
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// What Load does to each field, from the bits the image keeps of it.
+std::vector<Field> withLoadRules(std::vector<Field> fields)
+{
+    for (Field& f : fields) {
+        const bool shown = f.kind == Kind::Flag || f.kind == Kind::Code || f.kind == Kind::Number;
+        if (f.size != 1 || !(shown || f.kind == Kind::Internal))
+            continue;
+        if (endsWith(f.name, ".enabled") || endsWith(f.name, ".isPrivate"))
+            f.load = Load::OnlyOne;
+        else if (f.bits == 1)
+            f.load = Load::OneBit;
+        else if (f.bits > 1 && f.bits < 8)
+            f.load = Load::LowBits;
+    }
+    return fields;
+}
+
+std::uint8_t loadedByte(const Field& f, std::uint8_t v)
+{
+    switch (f.load) {
+    case Load::Keep:
+        break;
+    case Load::OneBit:
+        return v == 0 ? 0 : 1;
+    case Load::OnlyOne:
+        return v == 1 ? 1 : 0;
+    case Load::LowBits:
+        return static_cast<std::uint8_t>(((v + f.imageBias) & ((1 << f.bits) - 1)) - f.imageBias);
+    }
+    return v;
+}
+
+const char* loadWhy(Load load)
+{
+    switch (load) {
+    case Load::Keep:
+        break;
+    case Load::OneBit:
+        return "the pager keeps one bit: Load gives any byte but 0 as 1";
+    case Load::OnlyOne:
+        return "only 1 counts as on: Load gives any byte but 1 as 0";
+    case Load::LowBits:
+        return "Load keeps the low bits that the pager keeps";
+    }
+    return nullptr;
+}
+
 bool isDigit(std::byte b)
 {
     return b >= std::byte{'0'} && b <= std::byte{'9'};
@@ -472,10 +501,10 @@ QString textOf(std::span<const std::byte> bytes)
 
 const std::vector<Field>& fieldsOf(pagerfile::Family family)
 {
-    static const std::vector<Field> q3 = q3Fields();
-    static const std::vector<Field> q4 = q4Fields();
-    static const std::vector<Field> q6 = tabbedFields<kestrix::Q6Record>();
-    static const std::vector<Field> q7 = tabbedFields<kestrix::Q7Record>();
+    static const std::vector<Field> q3 = withLoadRules(q3Fields());
+    static const std::vector<Field> q4 = withLoadRules(q4Fields());
+    static const std::vector<Field> q6 = withLoadRules(tabbedFields<kestrix::Q6Record>());
+    static const std::vector<Field> q7 = withLoadRules(tabbedFields<kestrix::Q7Record>());
     return perFamily(family, q3, q4, q6, q7);
 }
 
@@ -491,6 +520,14 @@ const Field& fieldNamed(pagerfile::Family family, const std::string& name)
 std::size_t recordLength(pagerfile::Family family)
 {
     return pagerfile::layoutOf(family).recordLength;
+}
+
+std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const std::byte> record)
+{
+    std::vector<std::byte> out(record.begin(), record.end());
+    for (const Field& f : fieldsOf(family))
+        out[f.offset] = std::byte{loadedByte(f, static_cast<std::uint8_t>(out[f.offset]))};
+    return out;
 }
 
 std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const std::byte> record,
@@ -526,11 +563,8 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
         default:
             break;
         }
-        if (!context.fullView) {
-            if (f.simpleViewConvert != nullptr)
-                *at = std::byte{f.simpleViewConvert(static_cast<std::uint8_t>(*at))};
+        if (!context.fullView)
             continue;
-        }
         switch (f.store) {
         case Store::Keep:
             break;
@@ -547,8 +581,6 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
         case Store::ReducedVariant:
             if (reduced)
                 *at = std::byte(f.value);
-            else if (f.convert != nullptr)
-                *at = std::byte{f.convert(static_cast<std::uint8_t>(*at))};
             break;
         }
     }
@@ -597,8 +629,15 @@ std::vector<std::string> fieldDifferences(pagerfile::Family family, std::span<co
         if (!std::equal(before.begin() + static_cast<std::ptrdiff_t>(f.offset),
                         before.begin() + static_cast<std::ptrdiff_t>(f.offset + f.size),
                         after.begin() + static_cast<std::ptrdiff_t>(f.offset)))
-            out.push_back(f.name + ": " + showValue(f, before) + " -> " + showValue(f, after) +
-                          (f.why ? std::string(" (stored on purpose: ") + f.why + ")" : std::string()));
+        {
+            const auto v = static_cast<std::uint8_t>(before[f.offset]);
+            std::string line = f.name + ": " + showValue(f, before) + " -> " + showValue(f, after);
+            if (loadedByte(f, v) != v)
+                line += std::string(" (loaded on purpose: ") + loadWhy(f.load) + ")";
+            if (f.why)
+                line += std::string(" (stored on purpose: ") + f.why + ")";
+            out.push_back(line);
+        }
     }
     return out;
 }

@@ -35,6 +35,14 @@ enum class Kind {
     Internal,  // no control shows it
 };
 
+// What Load does to a data file's byte: a record holds only what a pager can hold.
+enum class Load {
+    Keep,    // capcodes, texts, frequency, band, password, and what the image does not take from the record
+    OneBit,  // the image keeps one bit: any byte but 0 loads as 1
+    OnlyOne, // a Q6/Q7 capcode's enable and private bytes: any byte but 1 loads as 0
+    LowBits, // the low `bits` bits of the byte (plus `imageBias`) that the image keeps
+};
+
 // What an unedited store does to the field's byte on purpose.
 enum class Store {
     Keep,
@@ -57,8 +65,8 @@ struct Field {
     std::uint8_t (*convert)(std::uint8_t) = nullptr;
     const char* why = nullptr;
     bool simpleView = false; // the capcode control of the simple view stores it too
-    // What the simple view's store does to the byte (none: keeps it).
-    std::uint8_t (*simpleViewConvert)(std::uint8_t) = nullptr;
+    Load load = Load::Keep;
+    int imageBias = 0; // the image keeps value + imageBias
 };
 
 // The one of four values that belongs to the family.
@@ -89,6 +97,9 @@ struct StoreContext {
     bool firstAfterSwitch = false;
 };
 
+// The record that Load makes of a data file's `record`.
+std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const std::byte> record);
+
 // The record an unedited store gives for `record`: every field kept except
 // those the table changes on purpose, texts with their NULs as blanks and
 // unfilled frequency places as zeros.
@@ -96,7 +107,7 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
                                      const StoreContext& context);
 
 // The fields whose bytes differ, with both values ("frequency: "148.33__" -> "148.3300"") and
-// the reason of a field whose store changes it on purpose.
+// the reason of a field whose load or store changes it on purpose.
 std::vector<std::string> fieldDifferences(pagerfile::Family family, std::span<const std::byte> before,
                                           std::span<const std::byte> after);
 

@@ -154,6 +154,15 @@ void EditorWindow::showRecord()
         q4_->pageUpdate();
 }
 
+simpleCapcodeControl* EditorWindow::capcodeControl()
+{
+    if (q3_)
+        return &q3_->simpleCapcodeControl1;
+    if (tabbed_)
+        return &tabbed_->simpleCapcodeControl1;
+    return nullptr;
+}
+
 // ---- SimPager -------------------------------------------------------------------------------
 
 SimPager::SimPager(Editor editor)
@@ -186,8 +195,6 @@ void SimPager::setMemory(const Image& image)
     kestrixSimSetPagerMemory(simPath, image.data());
 }
 
-namespace {
-
 bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
 {
     return tk::testing::waitUntil(
@@ -197,8 +204,6 @@ bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
         },
         std::chrono::seconds(10));
 }
-
-}  // namespace
 
 bool readPager(EditorFrame& w)
 {
@@ -402,7 +407,28 @@ std::string join(const std::vector<std::string>& lines, const char* separator)
     return s;
 }
 
-// ---- Fixture --------------------------------------------------------------------------------
+// ---- Reports --------------------------------------------------------------------------------
+
+QStringList printedReport(EditorFrame& w)
+{
+    tk::testing::CapturedPrinter printer(1);
+    w.btnPrint_Click();
+    if (printer.documents().size() != 1)
+        return {};
+    return printer.lastLines();
+}
+
+std::optional<QString> reportValue(const QStringList& lines, const char* label, int occurrence)
+{
+    const QString l = QString::fromLatin1(label);
+    for (const QString& line : lines) {
+        if (line.startsWith(l) && line.size() > l.size() && line[l.size()] == QLatin1Char(' ') && occurrence-- == 0)
+            return line.mid(l.size()).trimmed();
+    }
+    return std::nullopt;
+}
+
+// ---- Fixtures -------------------------------------------------------------------------------
 
 void RoundTripTest::SetUp()
 {

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,8 @@ public:
     void switchToFullView();
     // Record to the view, as a finished read does.
     void showRecord();
+    // The capcode control of the simple view (none for Q4).
+    simpleCapcodeControl* capcodeControl();
 
 private:
     Editor editor_;
@@ -86,6 +89,8 @@ private:
 // the messages `boxes` recorded).
 bool readPager(EditorFrame& w);
 bool writePager(EditorFrame& w, const tk::testing::MessageBoxes& boxes, std::string& why);
+// Ticks the window's poll timer until `done` holds; false after ten seconds.
+bool tickUntil(EditorFrame& w, const std::function<bool()>& done);
 
 // The library's record functions on the open programmer's image.
 std::vector<std::byte> decodeImage(pagerfile::Family family, const Image& image);
@@ -135,5 +140,10 @@ protected:
 private:
     std::optional<testsupport::ScopedDirectory> dir_;
 };
+
+// The lines the window's Print gives (empty when it printed nothing).
+QStringList printedReport(EditorFrame& w);
+// The value printed on the `occurrence`-th line of the label; none when the report has no such line.
+std::optional<QString> reportValue(const QStringList& lines, const char* label, int occurrence = 0);
 
 }  // namespace roundtrip

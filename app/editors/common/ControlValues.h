@@ -1,8 +1,8 @@
-// Record bytes in the editors' check boxes and lists. By default a byte that the control
-// cannot show leaves it without a value (a greyed box, a list without a selection), and
-// storing such a control keeps the record's byte, so that no earlier record's choice and
-// no default takes its place. Two-state flags are the exception: every byte shows as
-// ticked or unticked and is stored as the state shown.
+// Record bytes in the editors' check boxes and lists. A check box is ticked or unticked and
+// stores the state it shows as 0 or 1, so that box, record and pager never disagree (a loaded
+// record holds only what a pager can, so its flags are 0 or 1 already). A list code that the
+// list has no entry for leaves it without a selection, and storing such a list keeps the
+// record's byte, so that no earlier record's choice and no default takes its place.
 #pragma once
 
 #include "toolkit.h"
@@ -11,20 +11,12 @@
 
 // How a check box shows its flag byte.
 enum class Flag {
-    plain,    // the box's value is the byte
-    inverted  // the box's value is the byte exclusive-or 1 (ticked when the byte is 0)
+    plain,    // ticked for a byte that is not 0; stored as 1 ticked, 0 unticked
+    inverted  // ticked for 0; stored as 0 ticked, 1 unticked
 };
 
-// Shows the byte as 0, 1 or 2 (greyed); any other value leaves the box without a value.
 void showFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag = Flag::plain);
-// Stores the box's value; a box without a value keeps the byte.
 void storeFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag = Flag::plain);
-
-// Two-state flags, for windows whose boxes are only ever ticked or unticked: the box is
-// ticked when the byte is on (plain: not 0; inverted: 0), and stores 1 or 0 for on and off
-// (inverted: 0 or 1), so that box, record and pager never disagree about an odd byte.
-void showTwoStateFlag(tk::CheckBox& box, std::uint8_t byte, Flag flag = Flag::plain);
-void storeTwoStateFlag(const tk::CheckBox& box, std::uint8_t& byte, Flag flag = Flag::plain);
 
 // Selects `index`, or leaves the list without a selection when it has no such entry.
 void showListIndex(tk::ListControl& list, int index);

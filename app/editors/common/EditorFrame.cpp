@@ -1,6 +1,7 @@
 #include "EditorFrame.h"
 
 #include "EditorRecords.h"
+#include "PagerValues.h"
 #include "TextBytes.h"
 #include "editorWindows.h"
 
@@ -321,7 +322,7 @@ void EditorFrame::btnLoad_Click()
         tk::msgBox(QString::fromLocal8Bit(r.error.c_str()));
         return;
     }
-    const pagerfile::Decoded decoded = pagerfile::decode(family_.family, file, family_.record);
+    pagerfile::Decoded decoded = pagerfile::decode(family_.family, file, family_.record);
     if (decoded.status != pagerfile::DecodeStatus::ok) {
         tk::msgBox(QLatin1String(frametext::notPagerFile));
         return;
@@ -332,6 +333,8 @@ void EditorFrame::btnLoad_Click()
         if (answer != tk::MsgResult::Yes)
             return;
     }
+    // Only what a pager can hold is shown, printed, saved and written.
+    pagerfile::keepPagerValues(family_.family, decoded.record);
     std::copy(decoded.record.begin(), decoded.record.end(), family_.record.begin());
     adapter_.recordToView();
 }

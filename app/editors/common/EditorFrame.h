@@ -57,7 +57,7 @@ public:
     // of the record. When a value cannot be taken, return the name of the
     // setting as the window labels it ("Pager Number (LCD)"): the frame shows
     // a message naming it and the record stays as it was. A list without a
-    // selection and a check box without a value keep the record's byte.
+    // selection keeps the record's byte.
     virtual std::optional<QString> viewToRecord(std::span<std::byte> into) = 0;
 
     // Checks the enabled capcodes and the frequency before Write and Save,

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "SynthesizerGrid.h"
 #include "TextBytes.h"
+#include "simpleCapcodeControl.h"
 #include "toolkit.h"
 
 #include <algorithm>
@@ -24,6 +25,19 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
         }
     }
     return true;
+}
+
+std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
+                                            const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox)
+{
+    std::vector<ViewCheck> checks;
+    for (int row = 0; row < control.count(); ++row) {
+        if (!control.chkEnCapcode[row].ticked())
+            continue;
+        tk::TextBox& box = control.txtCapcode[row];
+        checks.push_back({&box, [&box, checkCapcodeBox](bool& cancel) { checkCapcodeBox(box, cancel); }});
+    }
+    return checks;
 }
 
 QString frequencyWithZeros(const tk::MaskedEdit& box)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class simpleCapcodeControl;
+
 namespace tk {
 class Control;
 class MaskedEdit;
@@ -21,6 +23,12 @@ struct ViewCheck {
 // the first that cancels, bringing its box's tab forward and putting the focus
 // into it. True when all passed.
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
+
+// The simple view's capcode checks: the capcode box of every enabled row of the capcode
+// control goes through `checkCapcodeBox`, the check the window's full view gives an enabled
+// capcode, so that a loaded capcode is refused there as it is in the full view.
+std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
+                                            const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox);
 
 // A frequency box's text with the unfilled places of its mask read as zeros.
 QString frequencyWithZeros(const tk::MaskedEdit& box);

@@ -538,16 +538,27 @@ void frmPagerTabbed::printPagerDetails(tk::Printer& printer)
     tk::attempt([&] { printer.print(); });
 }
 
+namespace {
+
+// An enabled capcode's box before Write and Save, in either view.
+void checkEnabledCapcodeBox(const tk::TextBox& box, bool& cancel)
+{
+    cancel = !checkCapcodeRange(box.text());
+}
+
+} // namespace
+
 bool frmPagerTabbed::validateView()
 {
+    // In the order the pages come, wherever the focus is.
     if (!fullView())
-        return true;
+        return runViewChecks(capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox), nullptr);
     auto& general = generalPage();
     std::vector<ViewCheck> checks;
     for (int i = 0; i < capcodeRows; ++i) {
-        if (general.chkEnCapcode[i].value() == 1)
+        if (general.chkEnCapcode[i].ticked())
             checks.push_back({&general.txtCapcode[i], [&general, i](bool& cancel) {
-                                  cancel = !checkCapcodeRange(general.txtCapcode[i].text());
+                                  checkEnabledCapcodeBox(general.txtCapcode[i], cancel);
                               }});
     }
     checks.push_back({&general.txtFrequency, [this](bool& cancel) { frequencyValidate(cancel); }});
@@ -555,6 +566,5 @@ bool frmPagerTabbed::validateView()
         checks.push_back({&hand->txtUserPgmPassword, [hand](bool& cancel) {
                               checkPassword(hand->txtUserPgmPassword, cancel);
                           }});
-    // In the order the pages come, wherever the focus is.
     return runViewChecks(std::move(checks), nullptr);
 }

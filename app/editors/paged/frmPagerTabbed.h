@@ -52,8 +52,9 @@ public:
     // The report after the printer dialog: the header line, each page's lines in
     // pageOrder and a last empty line. Pages print on tk::printer(), which `printer` is.
     void printPagerDetails(tk::Printer& printer);
-    // Before Write and Save in the full view: the enabled capcodes and the frequency, each
-    // with its message; the box that failed gets the focus.
+    // Before Write and Save: the enabled capcodes (in the simple view those of the capcode
+    // control) and, in the full view, the frequency, each with its message; the box that
+    // failed gets the focus.
     bool validateView();
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.

@@ -678,9 +678,12 @@ void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
         keyAscii = 0;
 }
 
-void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
+namespace {
+
+// A capcode box when it is left: an empty box passes, a capcode within range shows as seven
+// digits, anything else is refused with the limits message.
+void validateCapcodeBox(tk::TextBox& box, bool& cancel)
 {
-    tk::TextBox& box = txtCapcode[index];
     if (box.text().isEmpty())
         return;
     const int32_t v = validCapcodeOrZero(boxNumber(box.text()));
@@ -690,6 +693,25 @@ void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
         showCapcodeLimitsMessage();
         cancel = true;
     }
+}
+
+// An enabled row's capcode box before Write and Save, in either view.
+void checkEnabledCapcodeBox(tk::TextBox& box, bool& cancel)
+{
+    // An empty box would store 0.
+    if (box.text().isEmpty()) {
+        showCapcodeLimitsMessage();
+        cancel = true;
+        return;
+    }
+    validateCapcodeBox(box, cancel);
+}
+
+} // namespace
+
+void frmQ3Editor::txtCapcode_Validate(int index, bool& cancel)
+{
+    validateCapcodeBox(txtCapcode[index], cancel);
 }
 
 void frmQ3Editor::txtCapcode_Change(int index)
@@ -789,19 +811,19 @@ void frmQ3Editor::cbVisibleAlertMode_Click()
 
 void frmQ3Editor::chkEnUserPgm_Click()
 {
-    txtUserPgmPassword.setEnabled(chkEnUserPgm.value() != 0);
+    txtUserPgmPassword.setEnabled(chkEnUserPgm.ticked());
 }
 
 void frmQ3Editor::chkUrgentCall_Click()
 {
-    const bool on = chkUrgentCall.value() != 0;
+    const bool on = chkUrgentCall.ticked();
     list(QStringLiteral("cbUrgentAddr")).setEnabled(on);
     list(QStringLiteral("cbUrgentFunc")).setEnabled(on);
 }
 
 void frmQ3Editor::chkEnCapcode_Click(int index)
 {
-    const bool on = chkEnCapcode[index].value() != 0;
+    const bool on = chkEnCapcode[index].ticked();
     txtCapcode[index].setEnabled(on);
     lblFrame[index].setEnabled(on);
     chkAlertReset[index].setEnabled(on);
@@ -810,12 +832,12 @@ void frmQ3Editor::chkEnCapcode_Click(int index)
 
 void frmQ3Editor::chkStartupMessage_Click()
 {
-    txtStartup.setEnabled(chkStartupMessage.value() != 0);
+    txtStartup.setEnabled(chkStartupMessage.ticked());
 }
 
 void frmQ3Editor::chkAllTime_Click()
 {
-    const bool on = chkAllTime.value() != 0;
+    const bool on = chkAllTime.ticked();
     chkTimeStamp.setEnabled(!on);
     list(QStringLiteral("cbDateFormat")).setEnabled(!on);
     chkSleepTimer.setEnabled(!on);
@@ -829,22 +851,22 @@ void frmQ3Editor::chkAllTime_Click()
 
 void frmQ3Editor::chkUserSelectTone_Click()
 {
-    list(QStringLiteral("cbToneType")).setEnabled(chkUserSelectTone.value() != 0);
+    list(QStringLiteral("cbToneType")).setEnabled(chkUserSelectTone.ticked());
 }
 
 void frmQ3Editor::chkEnReminder_Click()
 {
-    list(QStringLiteral("cbReminderDetectTime")).setEnabled(chkEnReminder.value() != 0);
+    list(QStringLiteral("cbReminderDetectTime")).setEnabled(chkEnReminder.ticked());
 }
 
 void frmQ3Editor::chkEnDuplicateCheck_Click()
 {
-    list(QStringLiteral("cbDuplicateCheckDetectTime")).setEnabled(chkEnDuplicateCheck.value() != 0);
+    list(QStringLiteral("cbDuplicateCheckDetectTime")).setEnabled(chkEnDuplicateCheck.ticked());
 }
 
 void frmQ3Editor::chkEnOutOfRange_Click()
 {
-    const bool on = chkEnOutOfRange.value() != 0;
+    const bool on = chkEnOutOfRange.ticked();
     chkWarnOutOfRange.setEnabled(on);
     if (!on)
         chkWarnOutOfRange.setValue(0);
@@ -854,7 +876,7 @@ void frmQ3Editor::chkEnOutOfRange_Click()
 
 void frmQ3Editor::chkEnCanned_Click()
 {
-    if (chkEnCanned.value() == 0) {
+    if (!chkEnCanned.ticked()) {
         enableCannedTexts(false);
         enableToneTexts(false);
     } else if (list(QStringLiteral("cbCannedStyle")).listIndex() == 0) {
@@ -882,7 +904,7 @@ void frmQ3Editor::loadView()
 
 bool frmQ3Editor::keepSerialChecked() const
 {
-    return SerNumKeep.value() == 1;
+    return SerNumKeep.ticked();
 }
 
 void frmQ3Editor::showSerialNumber()
@@ -906,20 +928,12 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
 bool frmQ3Editor::validateView()
 {
     if (!fullView())
-        return true;
+        return runViewChecks(capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox), activeControl());
     std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
         if (!chkEnCapcode[row].ticked())
             continue;
-        checks.push_back({&txtCapcode[row], [this, row](bool& cancel) {
-                              // An enabled row needs a capcode: an empty box would store 0.
-                              if (txtCapcode[row].text().isEmpty()) {
-                                  showCapcodeLimitsMessage();
-                                  cancel = true;
-                                  return;
-                              }
-                              txtCapcode_Validate(row, cancel);
-                          }});
+        checks.push_back({&txtCapcode[row], [this, row](bool& cancel) { checkEnabledCapcodeBox(txtCapcode[row], cancel); }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
     // The password only where the user can reach it (the reduced Q3R window hides its tab).

@@ -53,9 +53,8 @@ std::uint8_t frmQ3Editor::showFrequencyBand()
 void frmQ3Editor::recordToControls()
 {
     const Q3Record& r = Q3Globals::record;
-    // Every flag but allTime holds 0 for on. A box is ticked or unticked, never greyed:
-    // any other byte shows off, as the store and the increments then treat it.
-    auto flag = [](tk::CheckBox& box, std::uint8_t byte) { step([&] { showTwoStateFlag(box, byte, Flag::inverted); }); };
+    // Every flag but allTime holds 0 for on.
+    auto flag = [](tk::CheckBox& box, std::uint8_t byte) { step([&] { showFlag(box, byte, Flag::inverted); }); };
     auto show = [this](const char* name, std::uint8_t code) {
         step([&] { showList(QString::fromLatin1(name), code); });
     };
@@ -95,7 +94,7 @@ void frmQ3Editor::recordToControls()
     flag(chkMsgStatus, r.msgStatus);
     flag(chkErrorDeduction, r.errorDeduction);
     // 7: the time boxes show the record's values even after chkAllTime_Click cleared them
-    step([&] { showTwoStateFlag(chkAllTime, r.allTime); });
+    step([&] { showFlag(chkAllTime, r.allTime); });
     step([&] { chkAllTime_Click(); });
     flag(chkTimeStamp, r.timeStamp);
     flag(chkSleepTimer, r.sleepTimer);
@@ -174,7 +173,7 @@ void frmQ3Editor::recordToControls()
 std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
 {
     // Every flag but allTime holds 0 for on; each is stored as 0 or 1, the state its box shows.
-    auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeTwoStateFlag(box, byte, Flag::inverted); };
+    auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeFlag(box, byte, Flag::inverted); };
     // The lists, each into the record byte its table entry names.
     for (const Q3ListSpec& spec : q3Lists())
         storeListIndex(list(QString::fromLatin1(spec.name)), spec.field(r),
@@ -203,7 +202,7 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     flag(chkLowBatteryReminder, r.lowBatteryReminder);
     flag(chkMsgStatus, r.msgStatus);
     r.errorDeduction = 0;
-    storeTwoStateFlag(chkAllTime, r.allTime);
+    storeFlag(chkAllTime, r.allTime);
     flag(chkTimeStamp, r.timeStamp);
     flag(chkSleepTimer, r.sleepTimer);
     flag(chkDailyAlarm, r.dailyAlarm);
