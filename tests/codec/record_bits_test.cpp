@@ -6,7 +6,7 @@
 #include "q4_codec.h"
 #include "q6q7_codec.h"
 
-#include "kestrix/record_bits.h"
+#include "RecordBits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 namespace {
 
 using namespace kestrix;
+using namespace pagerfile;
 using Image = std::array<std::uint8_t, 256>;
 
 // Record bytes [first, first + size) that are not narrow on purpose.

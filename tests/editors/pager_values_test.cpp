@@ -2,7 +2,7 @@
 // value the pager can hold, and nothing else changes.
 #include "PagerValues.h"
 
-#include <kestrix/record_bits.h>
+#include "RecordBits.h"
 #include <kestrix/records.h>
 
 #include <gtest/gtest.h>
@@ -69,19 +69,19 @@ const Case cases[] = {
     {"Q7 daily alarm", Family::Q7, offsetof(kestrix::Q7Record, dailyAlarm), 2, 1},
 };
 
-std::span<const kestrix::NarrowField> narrowFields(Family family)
+std::span<const NarrowField> narrowFields(Family family)
 {
     switch (family) {
     case Family::Q3:
-        return kestrix::q3NarrowFields();
+        return q3NarrowFields();
     case Family::Q4:
-        return kestrix::q4NarrowFields();
+        return q4NarrowFields();
     case Family::Q6:
-        return kestrix::q6NarrowFields();
+        return q6NarrowFields();
     case Family::Q7:
         break;
     }
-    return kestrix::q7NarrowFields();
+    return q7NarrowFields();
 }
 
 } // namespace
@@ -105,7 +105,7 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
     for (const Family family : {Family::Q3, Family::Q4, Family::Q6, Family::Q7}) {
         SCOPED_TRACE(static_cast<int>(family));
         std::set<std::size_t> narrow;
-        for (const kestrix::NarrowField& f : narrowFields(family))
+        for (const NarrowField& f : narrowFields(family))
             narrow.insert(f.offset);
         if (family == Family::Q6 || family == Family::Q7) {
             for (std::size_t i = 0; i < 6; ++i) {

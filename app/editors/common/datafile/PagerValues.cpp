@@ -1,6 +1,6 @@
 #include "PagerValues.h"
 
-#include <kestrix/record_bits.h>
+#include "RecordBits.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,13 +9,13 @@
 namespace pagerfile {
 namespace {
 
-std::span<const kestrix::NarrowField> narrowFields(Family family)
+std::span<const NarrowField> narrowFields(Family family)
 {
     switch (family) {
-    case Family::Q3: return kestrix::q3NarrowFields();
-    case Family::Q4: return kestrix::q4NarrowFields();
-    case Family::Q6: return kestrix::q6NarrowFields();
-    case Family::Q7: return kestrix::q7NarrowFields();
+    case Family::Q3: return q3NarrowFields();
+    case Family::Q4: return q4NarrowFields();
+    case Family::Q6: return q6NarrowFields();
+    case Family::Q7: return q7NarrowFields();
     }
     throw std::invalid_argument("unknown pager family");
 }
@@ -42,12 +42,12 @@ void keepPagerValues(Family family, std::span<std::byte> record)
             keepOnlyOne(record[entry + offsetof(kestrix::CapcodeEntry, isPrivate)]);
         }
     }
-    for (const kestrix::NarrowField& field : narrowFields(family)) {
+    for (const NarrowField& field : narrowFields(family)) {
         std::byte& b = record[field.offset];
         if (field.bits == 1)
             b = b != std::byte{0} ? std::byte{1} : std::byte{0};
         else
-            b = std::byte{kestrix::keptValue(field, std::to_integer<std::uint8_t>(b))};
+            b = std::byte{keptValue(field, std::to_integer<std::uint8_t>(b))};
     }
 }
 
