@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -247,13 +248,14 @@ TEST_P(StatusBarLayoutTest, PanelsFillTheBarAndHoldEveryText)
     auto* layout = qobject_cast<QHBoxLayout*>(bar->widget()->layout());
     ASSERT_NE(layout, nullptr);
     const QRect inside = layout->contentsRect();
-    constexpr std::array<int, 3> designWidths{5292, 3528, 5292};
+    const auto& designWidths = EditorFrame::statusPanelWidths;
+    const int designTotal = std::accumulate(designWidths.begin(), designWidths.end(), 0);
     int left = inside.left();
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = bar->widget()->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->x(), left) << "panel " << panel;
-        const int share = (inside.width() - 2 * layout->spacing()) * designWidths[panel - 1] / (5292 + 3528 + 5292);
+        const int share = (inside.width() - 2 * layout->spacing()) * designWidths[panel - 1] / designTotal;
         EXPECT_NEAR(label->width(), share, 2) << "panel " << panel;
         left = label->geometry().right() + 1 + layout->spacing();
     }

@@ -1050,13 +1050,11 @@ void StatusBar::setPanelText(int panel, const QString& text)
     static_cast<QLabel*>(widget()->layout()->itemAt(panel - 1)->widget())->setText(text);
 }
 
-void StatusBar::setPanelWidth(int panel, int twips)
+void StatusBar::setPanelShare(int panel, int share)
 {
     if (panel < 1 || panel > panelCount())
         invalidIndex();
-    // The designed widths add up to more than the windows are wide, so they set each panel's
-    // share of the bar rather than its size.
-    static_cast<QHBoxLayout*>(widget()->layout())->setStretch(panel - 1, std::max(1, twips));
+    static_cast<QHBoxLayout*>(widget()->layout())->setStretch(panel - 1, std::max(1, share));
 }
 
 }  // namespace tk

@@ -280,8 +280,9 @@ public:
     int panelCount() const;
     QString panelText(int panel) const;  // throws Error(381) for a bad panel number
     void setPanelText(int panel, const QString& text);
-    // The panels share the bar's whole width in proportion to their widths.
-    void setPanelWidth(int panel, int twips);
+    // The panels share the bar's whole width: each takes `share` parts of it, in proportion
+    // to the other panels' shares (a designed width in twips serves as a share).
+    void setPanelShare(int panel, int share);
 };
 
 }  // namespace tk
