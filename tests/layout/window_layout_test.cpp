@@ -1,11 +1,13 @@
 // Every window in every view and language shows its texts whole, large enough and, greyed,
-// still readable, off its frames' border lines, and fits a 1024 x 768 screen. With
+// still readable, off its frames' border lines, its heads apart and in one alignment and its
+// captions clear of their boxes, and fits a 1024 x 768 screen. With
 // VELMORAN_SCREENSHOTS set to a folder, the run also writes a picture of every window and tab
 // there.
 #include "frame_lines.h"
 #include "layout_fixture.h"
 #include "text_look.h"
 #include "text_room.h"
+#include "text_spacing.h"
 
 #include "EditorFrame.h"
 #include "frmPager5360.h"
@@ -169,6 +171,8 @@ protected:
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(look).toStdString();
         for (const layouttest::TextOnFrameLine& crossing : layouttest::textsOnFrameLines(w))
             ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crossing).toStdString();
+        for (const layouttest::CrowdedText& crowded : layouttest::crowdedTexts(w))
+            ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crowded).toStdString();
         if (const char* dir = std::getenv("VELMORAN_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(picture + QStringLiteral(".png"));
