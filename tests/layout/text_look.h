@@ -14,7 +14,7 @@ namespace layouttest {
 struct TextLook {
     QString control;  // "SSTab1/tab9Caption", "lblFrame(3)"
     QString text;
-    QString problem;  // "drawn at 6.5 pt", "#bec1c4 on #bed3e4: 1.1 to 1"
+    QString problem;  // "drawn at 6.5 pt", "at best 2.87 to 1 on #bcd1e1", "3 px from the box chkProtectMessages"
 };
 
 // Texts of the visible widgets of `window` drawn below 7.5 pt.

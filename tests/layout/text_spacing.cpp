@@ -53,7 +53,7 @@ QString alignmentName(Qt::Alignment a)
     return QStringLiteral("left-aligned");
 }
 
-void checkHeads(const std::vector<ShownText>& texts, std::vector<CrowdedText>& found)
+void checkHeads(const std::vector<ShownText>& texts, std::vector<TextLook>& found)
 {
     std::vector<const ShownText*> labels;
     for (const ShownText& t : texts)
@@ -100,7 +100,7 @@ void checkHeads(const std::vector<ShownText>& texts, std::vector<CrowdedText>& f
 }
 
 void checkCaptions(const std::vector<ShownText>& texts, const std::vector<ShownText>& boxes,
-                   std::vector<CrowdedText>& found)
+                   std::vector<TextLook>& found)
 {
     for (const ShownText& t : texts) {
         if (captionLabel(t) == nullptr)
@@ -125,18 +125,13 @@ void checkCaptions(const std::vector<ShownText>& texts, const std::vector<ShownT
 
 }  // namespace
 
-std::vector<CrowdedText> crowdedTexts(QWidget& window)
+std::vector<TextLook> crowdedTexts(QWidget& window)
 {
     const std::vector<ShownText> texts = shownTexts(window);
-    std::vector<CrowdedText> found;
+    std::vector<TextLook> found;
     checkHeads(texts, found);
     checkCaptions(texts, shownBoxes(window), found);
     return found;
-}
-
-QString describe(const CrowdedText& crowded)
-{
-    return QStringLiteral("%1: \"%2\" %3").arg(crowded.control, crowded.text, crowded.problem);
 }
 
 }  // namespace layouttest

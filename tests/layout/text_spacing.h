@@ -3,7 +3,7 @@
 // caption less than 10 px from the box it names.
 #pragma once
 
-#include <QString>
+#include "text_look.h"
 
 #include <vector>
 
@@ -11,17 +11,10 @@ class QWidget;
 
 namespace layouttest {
 
-struct CrowdedText {
-    QString control;  // "lblTitleEnable", "lblMiscDeleteProtection"
-    QString text;
-    QString problem;  // "7 px from \"RIC\" (lblTitleCapcode)"
-};
-
 // Heads are the labels that stand side by side on one line, three or more in one container.
 // A caption is a label with a box (text or list box, button, check box square) after it on
-// its line; the nearest such box is the one it names.
-std::vector<CrowdedText> crowdedTexts(QWidget& window);
-
-QString describe(const CrowdedText& crowded);
+// its line; the nearest such box is the one it names. The problem reads, for instance,
+// "7 px from the head \"einschalten\" (lblTitleEnable)".
+std::vector<TextLook> crowdedTexts(QWidget& window);
 
 }  // namespace layouttest

@@ -166,13 +166,11 @@ protected:
         for (const ClippedText& clip : layouttest::clippedTexts(w))
             if (!isDesignLimit(clip))
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(clip).toStdString();
-        for (const auto& looks : {layouttest::smallTexts(w), layouttest::faintTexts(w)})
+        for (const auto& looks : {layouttest::smallTexts(w), layouttest::faintTexts(w), layouttest::crowdedTexts(w)})
             for (const layouttest::TextLook& look : looks)
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(look).toStdString();
         for (const layouttest::TextOnFrameLine& crossing : layouttest::textsOnFrameLines(w))
             ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crossing).toStdString();
-        for (const layouttest::CrowdedText& crowded : layouttest::crowdedTexts(w))
-            ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(crowded).toStdString();
         if (const char* dir = std::getenv("VELMORAN_SCREENSHOTS"); dir != nullptr && *dir != '\0') {
             QDir().mkpath(QString::fromLocal8Bit(dir));
             const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(picture + QStringLiteral(".png"));
