@@ -59,10 +59,12 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
         int left;
         const char* text;
     };
+    // Left-aligned over their columns like the design's, with the capcode and later heads far
+    // enough right that the longest translation of "Enable" stays clear of the capcode's head.
     const Title titles[] = {{lblTitleNumber, 360, "Number"},
                             {lblTitleEnable, 1275, "Enable"},
-                            {lblTitleCapcode, 2205, "Capcode"},
-                            {lblTitleAutoIncrement, 3195, "Auto Increment"},
+                            {lblTitleCapcode, 2355, "Capcode"},
+                            {lblTitleAutoIncrement, 3210, "Auto Increment"},
                             {lblTitleFrame, 4605, "Frame"}};
     for (const auto& t : titles) {
         t.label.setBounds(t.left, 240, 1200, 255);
@@ -70,12 +72,6 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
         t.label.setCaption(QString::fromLatin1(t.text));
         t.label.setAutoSize(true);
     }
-    // A longer translation of "Enable" grows to both sides, clear of its neighbours.
-    lblTitleEnable.setAutoSize(false);
-    lblTitleEnable.setAlignment(tk::Alignment::Centre);
-    lblTitleEnable.setBounds(1110, 240, 1080, 255);
-    // As tall as its autosized neighbours, so that its centred text stands on their line.
-    lblTitleEnable.widget()->resize(lblTitleEnable.widget()->width(), lblTitleNumber.widget()->height());
 
     for (int i = 0; i < maxCapcodeRows; ++i) {
         const int top = rowTop + rowPitch * i;

@@ -136,8 +136,9 @@ Q4SynthesizerWords q4SynthesizerWords(FrequencyText text, std::uint8_t stepSelec
     Q4SynthesizerWords words;
     // Half the number of channel steps, rounded to the nearest.
     const double channels = std::trunc((mhz - 21.4) / step * 0.5 + 0.5);
-    // Word A keeps 24 bits: a count above 65535 loses its top bit, as the
-    // pager has always been written.
+    // Word A holds the count times 256 in 24 bits, so a count above 65535
+    // keeps only its low 16 bits: that is the word such a pager holds, and a
+    // pager read and written back unchanged must keep it.
     if (channels >= minDivider && channels <= maxDivider) {
         words.wordA = static_cast<std::int32_t>((static_cast<std::uint32_t>(channels) * 256u) & 0xFFFFFFu);
     }

@@ -2,11 +2,14 @@
 
 #include "text_room.h"
 
+#include "drawn_contrast.h"
+
 #include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -32,16 +35,30 @@ namespace {
 constexpr double smallestPoints = 7.5;
 constexpr double leastGreyedContrast = 3.0;
 
-// A text a widget draws and the part of the widget it is drawn in.
+// A text a widget draws, the part of the widget it is drawn in and where in that part.
 struct DrawnText {
     QString text;
     QRect room;  // widget coordinates
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wraps = false;
+
+    // The text's own rectangle in widget coordinates.
+    QRect place(const QFontMetrics& fm) const
+    {
+        if (wraps)
+            return fm.boundingRect(room, static_cast<int>(alignment) | Qt::TextWordWrap, text).intersected(room);
+        return QStyle::alignedRect(Qt::LeftToRight, alignment, fm.size(Qt::TextShowMnemonic, text), room)
+            .intersected(room);
+    }
 };
 
 std::optional<DrawnText> drawnText(QWidget* w)
 {
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text().isEmpty() ? std::nullopt : std::optional<DrawnText>({l->text(), l->contentsRect()});
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty())
+            return std::nullopt;
+        return DrawnText{l->text(), l->contentsRect(), l->alignment(), l->wordWrap()};
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         if (b->text().isEmpty())
             return std::nullopt;
@@ -51,7 +68,7 @@ std::optional<DrawnText> drawnText(QWidget* w)
         const bool check = qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr;
         const QRect room = b->style()->subElementRect(
             check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
-        return DrawnText{b->text(), room};
+        return DrawnText{b->text(), room, check ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter};
     }
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
         if (g->title().isEmpty())
@@ -74,12 +91,12 @@ std::optional<DrawnText> drawnText(QWidget* w)
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->displayText().isEmpty())
             return std::nullopt;
-        return DrawnText{e->displayText(), e->rect().adjusted(2, 2, -2, -2)};
+        return DrawnText{e->displayText(), e->rect().adjusted(2, 2, -2, -2), e->alignment()};
     }
     if (auto* l = qobject_cast<QListWidget*>(w)) {
         if (l->count() == 0)
             return std::nullopt;
-        return DrawnText{l->item(0)->text(), l->viewport()->geometry()};
+        return DrawnText{l->item(0)->text(), l->viewport()->geometry(), Qt::AlignLeft | Qt::AlignTop};
     }
     return std::nullopt;
 }
@@ -136,14 +153,15 @@ std::vector<TextLook> faintTexts(QWidget& window)
     forEachShownText(window, [&](QWidget* w, const DrawnText& t) {
         if (w->isEnabled())
             return;
-        // A closed list draws its entry in the box text colour.
-        const QPalette::ColorRole role = qobject_cast<QComboBox*>(w) ? QPalette::Text : w->foregroundRole();
-        const QColor ink = w->palette().color(QPalette::Disabled, role);
-        const QColor ground = groundOf(image, QRect(w->mapTo(&window, t.room.topLeft()), t.room.size()));
-        const double contrast = tk::contrastRatio(ink, ground);
+        const QRect room(w->mapTo(&window, t.room.topLeft()), t.room.size());
+        const QColor ground = groundOf(image, room);
+        const QRect glyphs = t.place(QFontMetrics(w->font())).translated(room.topLeft() - t.room.topLeft());
+        // A thin glyph never quite reaches the colour it is drawn with: what counts is the
+        // strongest pixel the text shows.
+        const double contrast = tk::testing::strongestContrast(image, glyphs, ground);
         if (contrast < leastGreyedContrast)
             found.push_back({controlName(w), t.text,
-                             QStringLiteral("%1 on %2: %3 to 1").arg(ink.name(), ground.name()).arg(contrast, 0, 'f', 2)});
+                             QStringLiteral("at best %1 to 1 on %2").arg(contrast, 0, 'f', 2).arg(ground.name())});
     });
     return found;
 }

@@ -281,6 +281,14 @@ std::vector<ShownText> shownTexts(QWidget& window)
     return shown;
 }
 
+std::vector<ShownText> shownBoxes(QWidget& window)
+{
+    std::vector<ShownText> shown;
+    for (const Ink& c : walk(window).controls)
+        shown.push_back({c.widget, controlName(c.widget), {}, c.rect});
+    return shown;
+}
+
 QString describe(const ClippedText& clip)
 {
     return QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(clip.control, clip.text).arg(clip.needed).arg(clip.room);

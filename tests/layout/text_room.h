@@ -41,4 +41,8 @@ struct ShownText {
 // Every text of the visible widgets of `window`, measured as clippedTexts measures them.
 std::vector<ShownText> shownTexts(QWidget& window);
 
+// Every box of the visible widgets of `window`: text and list boxes, buttons and the square of
+// each check box, with an empty text.
+std::vector<ShownText> shownBoxes(QWidget& window);
+
 }  // namespace layouttest

@@ -1,11 +1,13 @@
 // Every window in every view and language shows its texts whole, large enough and, greyed,
-// still readable, off its frames' border lines, and fits a 1024 x 768 screen. With
+// still readable, off its frames' border lines, its heads apart and in one alignment and its
+// captions clear of their boxes, and fits a 1024 x 768 screen. With
 // VELMORAN_SCREENSHOTS set to a folder, the run also writes a picture of every window and tab
 // there.
 #include "frame_lines.h"
 #include "layout_fixture.h"
 #include "text_look.h"
 #include "text_room.h"
+#include "text_spacing.h"
 
 #include "EditorFrame.h"
 #include "frmPager5360.h"
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -163,7 +166,7 @@ protected:
         for (const ClippedText& clip : layouttest::clippedTexts(w))
             if (!isDesignLimit(clip))
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(clip).toStdString();
-        for (const auto& looks : {layouttest::smallTexts(w), layouttest::faintTexts(w)})
+        for (const auto& looks : {layouttest::smallTexts(w), layouttest::faintTexts(w), layouttest::crowdedTexts(w)})
             for (const layouttest::TextLook& look : looks)
                 ADD_FAILURE() << what.toStdString() << ": " << layouttest::describe(look).toStdString();
         for (const layouttest::TextOnFrameLine& crossing : layouttest::textsOnFrameLines(w))
@@ -247,13 +250,14 @@ TEST_P(StatusBarLayoutTest, PanelsFillTheBarAndHoldEveryText)
     auto* layout = qobject_cast<QHBoxLayout*>(bar->widget()->layout());
     ASSERT_NE(layout, nullptr);
     const QRect inside = layout->contentsRect();
-    constexpr std::array<int, 3> designWidths{5292, 3528, 5292};
+    const auto& designWidths = EditorFrame::statusPanelWidths;
+    const int designTotal = std::accumulate(designWidths.begin(), designWidths.end(), 0);
     int left = inside.left();
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = bar->widget()->findChild<QLabel*>(QStringLiteral("panel%1").arg(panel));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->x(), left) << "panel " << panel;
-        const int share = (inside.width() - 2 * layout->spacing()) * designWidths[panel - 1] / (5292 + 3528 + 5292);
+        const int share = (inside.width() - 2 * layout->spacing()) * designWidths[panel - 1] / designTotal;
         EXPECT_NEAR(label->width(), share, 2) << "panel " << panel;
         left = label->geometry().right() + 1 + layout->spacing();
     }

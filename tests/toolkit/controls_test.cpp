@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -179,6 +180,46 @@ TEST(CheckBoxes, ThreeStatesAndNoValueUntilTheUserClicks)
     w.chkKeep.setValue(2);  // the same state, now a value of its own
     EXPECT_TRUE(w.chkKeep.hasValue());
     EXPECT_EQ(w.clicks, QStringList({"chk:2"}));
+}
+
+TEST(CheckBoxes, AlignedRightTheCaptionStandsLeftAndTheBoxRight)
+{
+    ListWindow w;
+    w.chkKeep.setCaption(QStringLiteral("4"));
+    w.chkKeep.setBounds(0, 0, 930, 315);
+    w.chkKeep.setAlignment(tk::Alignment::Right);
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    QWidget* box = w.chkKeep.widget();
+
+    // As drawn: ink at both ends, the caption's at the left and the box's at the right.
+    const QImage picture = box->grab().toImage();
+    const QRgb ground = picture.pixel(picture.width() / 2, 1);
+    const auto inkInColumns = [&](int from, int to) {
+        for (int x = from; x <= to; ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.pixel(x, y) != ground)
+                    return true;
+        return false;
+    };
+    const int width = picture.width();
+    EXPECT_TRUE(inkInColumns(0, 8)) << "no caption at the left";
+    EXPECT_TRUE(inkInColumns(width - 3, width - 1)) << "no box at the right";
+    EXPECT_FALSE(inkInColumns(width / 3, 2 * width / 3)) << "something between caption and box";
+
+    // The caption and the box answer clicks alike.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+    EXPECT_EQ(w.chkKeep.value(), 1);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(width - 7, box->height() / 2));
+    EXPECT_EQ(w.chkKeep.value(), 0);
+
+    // Left again: the box comes first.
+    w.chkKeep.setAlignment(tk::Alignment::Left);
+    const QImage left = box->grab().toImage();
+    bool inkAtTheRight = false;
+    for (int x = width - 3; x < width; ++x)
+        for (int y = 0; y < left.height(); ++y)
+            inkAtTheRight = inkAtTheRight || left.pixel(x, y) != left.pixel(width / 2, 1);
+    EXPECT_FALSE(inkAtTheRight);
 }
 
 TEST(ListControls, ItemDataAndTexts)

@@ -1,14 +1,22 @@
-// Readable texts: long tab captions break at a syllable instead of shrinking, and greyed
-// texts keep their contrast on every back colour.
+// Readable texts: long tab captions break at a syllable, and only a piece that still does not
+// fit shrinks, never below 7.5 pt; greyed texts keep their contrast as drawn, thin strokes
+// included, on every back colour.
+#include "drawn_contrast.h"
 #include "gui_test.h"
 #include "tk_detail.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -37,19 +45,39 @@ TEST(SyllableBreaks, BreakBeforeTheConsonantThatStartsASyllable)
         EXPECT_EQ(tk::detail::syllableBreaks(QString::fromUtf8(c.word)), c.breaks) << c.word;
 }
 
-TEST(TabCaptions, ALongWordBreaksWithAHyphenAndNoCaptionShrinksBelowTheSmallestSize)
+// The smallest size a caption may shrink to, and the application's size it starts from.
+constexpr double smallestPoints = 7.5;
+constexpr double applicationPoints = 8.25;
+
+// The widest piece of the caption in `font`: its lines wrap at blanks, so each word or
+// broken piece of a word must fit the tab.
+int widestPiece(const QLabel* label, const QFont& font)
 {
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& piece : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(piece));
+    return widest;
+}
+
+TEST(TabCaptions, ALongWordBreaksWithAHyphenAndOnlyAPieceThatStillDoesNotFitShrinks)
+{
+    enum class Shrinks { No, ToFit, ToTheSmallestSize };
     const struct {
         int perRow;
         const char* caption;
         const char* shown;
+        Shrinks shrinks;
     } cases[] = {
-        {7, "Handprogrammierung", "Handprogram-\nmierung"},
-        {7, "Außer Reichweite", "Außer Reichweite"},  // words wrap at the blank
-        {7, "General", "General"},
-        {13, "Handprogrammierung", nullptr},  // too narrow for any piece: only shrinks
+        {7, "Handprogrammierung", "Handprogram-\nmierung", Shrinks::No},
+        {7, "Außer Reichweite", "Außer Reichweite", Shrinks::No},  // words wrap at the blank
+        {7, "General", "General", Shrinks::No},
+        {13, "Handprogrammierung", "Hand-\npro-\ngram-\nmierung", Shrinks::No},  // every syllable fits
+        {13, "Kurzwahl", "Kurzwahl", Shrinks::ToFit},                       // no syllable to break at
+        {13, "Schwimmbad", "Schwimmbad", Shrinks::ToTheSmallestSize},       // too wide even then
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
         TabWindow w;
         tk::TabControl tabs(&w, QStringLiteral("SSTab1"), 13, c.perRow);
         tabs.setBounds(240, 1680, 8775, 6075);
@@ -58,31 +86,79 @@ TEST(TabCaptions, ALongWordBreaksWithAHyphenAndNoCaptionShrinksBelowTheSmallestS
         auto* label = tabs.widget()->findChild<QLabel*>(QStringLiteral("tab9Caption"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(tabs.tabCaption(9), QString::fromUtf8(c.caption));
-        if (c.shown != nullptr) {
-            EXPECT_EQ(label->text(), QString::fromUtf8(c.shown)) << c.caption;
-            EXPECT_EQ(label->font().pointSizeF(), QApplication::font().pointSizeF()) << c.caption;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.shown));
+        const double points = label->font().pointSizeF();
+        const int room = label->width();
+        EXPECT_GE(points, smallestPoints);
+        QFont larger = label->font();
+        larger.setPointSizeF(points + 0.25);
+        switch (c.shrinks) {
+        case Shrinks::No:
+            EXPECT_EQ(points, applicationPoints);
+            EXPECT_LE(widestPiece(label, label->font()), room);
+            break;
+        case Shrinks::ToFit:
+            // As far as the piece needs and no further.
+            EXPECT_LT(points, applicationPoints);
+            EXPECT_LE(widestPiece(label, label->font()), room);
+            EXPECT_GT(widestPiece(label, larger), room);
+            break;
+        case Shrinks::ToTheSmallestSize:
+            EXPECT_EQ(points, smallestPoints);
+            EXPECT_GT(widestPiece(label, label->font()), room);
+            break;
         }
-        EXPECT_GE(label->font().pointSizeF(), tk::smallestTextPoints) << c.caption;
     }
 }
 
-TEST(GreyedTexts, KeepTheirContrastAndStayWeakerThanTheText)
+// The least contrast a greyed text keeps, measured on its strongest drawn pixel.
+constexpr double leastGreyedContrast = 3.0;
+
+// The strongest pixel of `area` in a picture of `widget` against the colour most of its
+// pixels have.
+double drawnContrast(QWidget* widget, const QRect& area)
 {
-    const QColor backs[] = {QColor(190, 211, 228), QColor(86, 105, 120), Qt::white, QColor(239, 239, 239), Qt::black};
+    const QImage image = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto ground = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return tk::testing::strongestContrast(image, area, QColor::fromRgb(ground->first));
+}
+
+TEST(GreyedTexts, EveryDigitAsDrawnKeepsItsContrastOnEveryBackColour)
+{
+    // Thin uprights ("1", "4") never reach their full colour; every digit is drawn on its own.
+    const QColor backs[] = {QColor(190, 211, 228), QColor(188, 209, 225), QColor(86, 105, 120), Qt::white,
+                            QColor(239, 239, 239), Qt::black};
     for (const QColor& back : backs) {
         TabWindow w;
         w.setBackColor(back);
         tk::Label lbl(&w, QStringLiteral("lblFrame"));
+        lbl.setBounds(0, 0, 600, 255);
         tk::TextBox txt(&w, QStringLiteral("txtCapcode"));
         txt.setBackColor(back);
+        txt.setBounds(0, 600, 900, 315);
+        lbl.setEnabled(false);
+        txt.setEnabled(false);
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const QString text(QLatin1Char{digit});
+            lbl.setCaption(text);
+            txt.setText(text);
+            EXPECT_GE(drawnContrast(lbl.widget(), lbl.widget()->rect()), leastGreyedContrast)
+                << back.name().toStdString() << " label " << digit;
+            // Inside the box's frame, whose line is no text.
+            EXPECT_GE(drawnContrast(txt.widget(), txt.widget()->rect().adjusted(3, 3, -3, -3)), leastGreyedContrast)
+                << back.name().toStdString() << " text box " << digit;
+        }
+        // Still greyed: a shade of its own, not the text colour.
         for (QWidget* widget : {lbl.widget(), txt.widget()}) {
             const QPalette& p = widget->palette();
-            const QPalette::ColorRole text = widget->foregroundRole();
-            const QPalette::ColorRole ground = widget->backgroundRole();
-            const QColor greyed = p.color(QPalette::Disabled, text);
-            EXPECT_GE(tk::contrastRatio(greyed, p.color(QPalette::Disabled, ground)), tk::disabledTextContrast)
+            EXPECT_NE(p.color(QPalette::Disabled, widget->foregroundRole()),
+                      p.color(QPalette::Active, widget->foregroundRole()))
                 << back.name().toStdString() << " " << widget->objectName().toStdString();
-            EXPECT_NE(greyed, p.color(QPalette::Active, text)) << back.name().toStdString();
         }
         // A text colour of its own gets a greyed shade of its own.
         lbl.setForeColor(QColor(0, 0, 128));
@@ -93,10 +169,12 @@ TEST(GreyedTexts, KeepTheirContrastAndStayWeakerThanTheText)
 TEST(GreyedTexts, TheApplicationPaletteGreysReadably)
 {
     const QPalette p = QApplication::palette();
-    for (auto [text, ground] : {std::pair{QPalette::WindowText, QPalette::Window}, std::pair{QPalette::Text, QPalette::Base},
+    for (auto [text, ground] : {std::pair{QPalette::WindowText, QPalette::Window},
+                                std::pair{QPalette::Text, QPalette::Base},
                                 std::pair{QPalette::ButtonText, QPalette::Button}})
-        EXPECT_GE(tk::contrastRatio(p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, ground)),
-                  tk::disabledTextContrast);
+        EXPECT_GE(tk::testing::luminanceContrast(p.color(QPalette::Disabled, text),
+                                                 p.color(QPalette::Disabled, ground)),
+                  leastGreyedContrast);
 }
 
 }  // namespace

@@ -92,11 +92,10 @@ EditorFrame::EditorFrame(const QString& name, pagerfile::Family family, EditorAd
     btnPrint.setToolTip(QStringLiteral(
         "Prints the current pager settings. Printout values are updated after a read or write cycle."));
 
-    StatusBar1.setPanelWidth(1, 5292);
+    for (int panel = 1; panel <= static_cast<int>(statusPanelWidths.size()); ++panel)
+        StatusBar1.setPanelShare(panel, statusPanelWidths[static_cast<std::size_t>(panel - 1)]);
     StatusBar1.setPanelText(1, QLatin1String(frametext::programmerDisconnected));
-    StatusBar1.setPanelWidth(2, 3528);
     StatusBar1.setPanelText(2, QLatin1String(frametext::noPager));
-    StatusBar1.setPanelWidth(3, 5292);
     StatusBar1.setPanelText(3, QLatin1String(frametext::idle));
 
     btnRead.onClick = [this] { btnRead_Click(); };

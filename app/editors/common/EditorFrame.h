@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -114,6 +115,9 @@ public:
     tk::Button btnSave;
     tk::Button btnPrint;
     tk::StatusBar StatusBar1;
+    // The designed widths of the three panels, in twips. They add up to more than the
+    // windows are wide, so they are the panels' shares of the bar.
+    static constexpr std::array<int, 3> statusPanelWidths{5292, 3528, 5292};
     tk::CommonDialog CommonDialog1;
     tk::Timer Timer1;    // 250 ms poll
     tk::Timer FKeyTimer; // 150 ms, disabled; its tick only disables it

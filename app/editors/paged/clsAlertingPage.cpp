@@ -91,7 +91,8 @@ clsTabbedAlertingPage::clsTabbedAlertingPage(const PageContext& context)
     for (const auto& o : options) {
         o.label.setCaption(QString::fromLatin1(o.caption));
         o.label.setWordWrap(true);
-        o.label.setBounds(o.left, o.top, 1980, 450);
+        // Narrower than the room before the list, so that a caption that wraps keeps clear of it.
+        o.label.setBounds(o.left, o.top, 1860, 450);
         o.list.setBounds(o.left + 2040, o.top, 2100, 315);
     }
     lblVisibleAlertFieldKey.setCaption(QStringLiteral("T=Tone, V=Vibrate, M=Mute"));

@@ -104,10 +104,10 @@ clsTabbedDisplayPage::clsTabbedDisplayPage(const PageContext& context)
     frameDisplayMessages.setBounds(120, 3000, 4980, 1140);
     lblDisplayMaxMessages.setCaption(QStringLiteral("Maximum number of stored messages"));
     lblDisplayMaxMessages.setBounds(120, 330, 3300, 255);
-    cbMaxStoredMessages.setBounds(3480, 270, 1380, 315);
+    cbMaxStoredMessages.setBounds(3510, 270, 1350, 315);
     lblDisplayMessageFormat.setCaption(QStringLiteral("Message number display format"));
     lblDisplayMessageFormat.setBounds(120, 750, 3300, 255);
-    cbMessageNumberDisplayFormat.setBounds(3480, 690, 1380, 315);
+    cbMessageNumberDisplayFormat.setBounds(3510, 690, 1350, 315);
 
     frameDisplayLCD.setCaption(QStringLiteral("LCD"));
     frameDisplayLCD.setBounds(5220, 3000, 3180, 1140);

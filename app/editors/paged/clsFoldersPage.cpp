@@ -40,10 +40,12 @@ clsTabbedFoldersPage::clsTabbedFoldersPage(const PageContext& context)
         const char* caption;
         int left;
         int width;
-    } heads[] = {{lblFoldersNumberA, lblFoldersNumberB, "Number", 120, 840},
+    } heads[] = {{lblFoldersNumberA, lblFoldersNumberB, "Number", 60, 810},
                  {lblFoldersEnableA, lblFoldersEnableB, "Enable", 960, 960},
                  {lblFoldersNameA, lblFoldersNameB, "Name", 1920, 840},
                  {lblFoldersAlertA, lblFoldersAlertB, "Alert", 2940, 1140}};
+    // Centred over their columns; the number column keeps the longest translation of its head
+    // clear of the enable head's.
     for (const auto& head : heads) {
         for (tk::Label* label : {&head.a, &head.b}) {
             label->setCaption(QString::fromLatin1(head.caption));
@@ -58,7 +60,7 @@ clsTabbedFoldersPage::clsTabbedFoldersPage(const PageContext& context)
         auto& number = lblFolderNum.add(frame, QStringLiteral("lblFolderNum"));
         number.setCaption(QString::number(i + 1));
         number.setAlignment(tk::Alignment::Centre);
-        number.setBounds(120, top + 60, 840, 255);
+        number.setBounds(60, top + 60, 810, 255);
         auto& enable = cbFolderStatusCheck.add(frame, QStringLiteral("cbFolderStatusCheck"));
         enable.setBounds(1320, top, 255, 315);
         auto& name = cbFolderNameText.add(frame, QStringLiteral("cbFolderNameText"));

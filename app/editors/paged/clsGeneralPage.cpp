@@ -78,16 +78,18 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
     // The design: below the two rows of tabs, the capcode rows on the left, the pager
     // options top right and the capcode management below them.
     Frame1.setCaption(QStringLiteral("Capcodes "));
-    Frame1.setBounds(120, 1680, 4980, 4260);
+    Frame1.setBounds(120, 1680, 5100, 4260);
     const struct {
         tk::Label& label;
         const char* caption;
         int left;
         int width;
-    } heads[] = {{lblCapcodeNumber, "Number", 90, 720},       {lblCapcodePrivate, "Private", 750, 720},
-                 {lblCapcodeEnable, "Enable", 1440, 960},     {lblCapcodeCapcode, "Capcode", 2280, 960},
-                 {lblCapcodeAutoIncrement, "Auto Increment", 3300, 960}, {lblCapcodeFrame, "Frame", 4260, 690}};
-    // The heads stand inside the frame, clear of the line under its caption, centred on one line.
+    } heads[] = {{lblCapcodeNumber, "Number", 60, 810},      {lblCapcodePrivate, "Private", 870, 750},
+                 {lblCapcodeEnable, "Enable", 1605, 990},    {lblCapcodeCapcode, "Capcode", 2490, 810},
+                 {lblCapcodeAutoIncrement, "Auto Increment", 3375, 960}, {lblCapcodeFrame, "Frame", 4425, 600}};
+    // The heads stand inside the frame, clear of the line under its caption, centred on one line
+    // over what they name, and far enough apart that the longest translations stay clear of
+    // each other.
     for (const auto& head : heads) {
         head.label.setCaption(QString::fromLatin1(head.caption));
         head.label.setFont(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -95,29 +97,29 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         head.label.setAlignment(tk::Alignment::Centre);
         head.label.setBounds(head.left, 300, head.width, 420);
     }
-    // Left-aligned, so that a longer translation stays clear of its neighbour's.
-    lblCapcodeNumber.setAlignment(tk::Alignment::Left);
     for (int i = 0; i < capcodeRows; ++i) {
         const int top = 780 + 600 * i;
         const QString number = QString::number(i + 1);
+        // The row number under "Number", its private box under "Private".
         chkCapcodeIsPrivate[i].setCaption(number);
+        chkCapcodeIsPrivate[i].setAlignment(tk::Alignment::Right);
         chkCapcodeIsPrivate[i].setToolTip(QStringLiteral("Make this capcode private"));
-        chkCapcodeIsPrivate[i].setBounds(600, top, 720, 315);
+        chkCapcodeIsPrivate[i].setBounds(420, top, 930, 315);
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable this capcode"));
-        chkEnCapcode[i].setBounds(1800, top, 255, 315);
+        chkEnCapcode[i].setBounds(2010, top, 255, 315);
         txtCapcode[i].setMaxLength(7);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode %1 (range 8 to 2097151)").arg(number));
-        txtCapcode[i].setBounds(2280, top, 960, 315);
+        txtCapcode[i].setBounds(2445, top, 900, 315);
         ccinc[i].setToolTip(capcodeIncrementToolTip());
-        ccinc[i].setBounds(3360, top, 840, 315);
+        ccinc[i].setBounds(3435, top, 840, 315);
         if (tabbedFamilyTraits(context.record.family()).editableIncrementLists)
             ccinc[i].setComboStyle(tk::ComboStyle::DropDownCombo);
         lblFrame[i].setCaption(QStringLiteral("X"));
         lblFrame[i].setAlignment(tk::Alignment::Centre);
-        lblFrame[i].setBounds(4320, top + 60, 600, 255);
+        lblFrame[i].setBounds(4425, top + 60, 600, 255);
     }
 
-    Frame2.setBounds(5220, 1680, 3420, 3000);
+    Frame2.setBounds(5340, 1680, 3300, 3000);
     const struct {
         tk::Label& label;
         const char* caption;
@@ -135,24 +137,24 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
     }
     txtSerialNo.setMaxLength(10);
     txtSerialNo.setToolTip(QStringLiteral("Set the pager's serial number"));
-    txtSerialNo.setBounds(1620, 240, 1680, 315);
+    txtSerialNo.setBounds(1755, 240, 1440, 315);
     SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
     SerNumKeep.setBounds(3000, 780, 255, 315);
     txtFrequency.setMask(QStringLiteral("###.####"));
     txtFrequency.setPromptChar(QLatin1Char('_'));
     txtFrequency.setMaxLength(8);
-    txtFrequency.setBounds(1620, 1320, 1680, 315);
+    txtFrequency.setBounds(1755, 1320, 1440, 315);
     lblGeneralFrequencyBand.setToolTip(QStringLiteral("Indicates the band that the selected frequency belongs in"));
     lblFreqBand.setCaption(QStringLiteral("X - X"));
-    lblFreqBand.setBounds(1620, 1800, 1740, 255);
+    lblFreqBand.setBounds(1755, 1800, 1500, 255);
     cbBaud.setToolTip(QStringLiteral("Set the communications speed of the pager"));
-    cbBaud.setBounds(1620, 2160, 1680, 315);
+    cbBaud.setBounds(1755, 2160, 1440, 315);
     cbPOCSAGPolarity.setToolTip(QStringLiteral("Determing the polarity of the POCSAG signal"));
-    cbPOCSAGPolarity.setBounds(1620, 2580, 1680, 315);
+    cbPOCSAGPolarity.setBounds(1755, 2580, 1440, 315);
 
     Frame24.setCaption(QStringLiteral("Capcode Management"));
-    Frame24.setBounds(5220, 4740, 3420, 1140);
+    Frame24.setBounds(5340, 4740, 3300, 1140);
     StepCmd.setCaption(QStringLiteral("Manually Increment"));
     StepCmd.setToolTip(QStringLiteral("Click  to manually increment the capcodes as set by the Auto increment "
                                       "settings against each capcode."));

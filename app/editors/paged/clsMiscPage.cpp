@@ -7,6 +7,7 @@
 #include "ReportTexts.h"
 #include "TextBytes.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -68,54 +69,81 @@ clsTabbedMiscPage::clsTabbedMiscPage(const PageContext& context, TabbedFamily fa
       form_(&context.form),
       record_(context.record)
 {
-    // The design: labels on the left with the two lists and the five boxes beside them;
-    // the language, keys and backlight lists on the right, level with the last three boxes.
     frameMiscMiscellaneous.setCaption(QStringLiteral("Miscellaneous "));
-    frameMiscMiscellaneous.setBounds(120, 1680, 8520, 3120);
-    constexpr int firstRow = 360;
-    constexpr int rowStep = 370;
-    const struct {
-        tk::Label& label;
-        const char* caption;
-        tk::Control& control;
-        int width;
-    } rows[] = {
-        {lblMiscMsgSlotOrder, "Message slot number order", cbMessageOrder, 3360},
-        {lblMiscDateFormat, "Date format", cbDateFormat, 1500},
-        {lblMiscDeleteProtection, "Ability to protect messages from deletion", chkProtectMessages, 255},
-        {lblMiscShowDailyAlarm, "Show daily alarm in menu", chkDailyAlarm, 255},
-        {lblMiscDisableOff, "Disable ability to turn pager off", chkUserTurnPagerOff, 255},
-        {lblMiscDeleteAllow, "Ability to delete messages", chkDeleteMessages, 255},
-        {lblMiscAccessDirectory, "Ability to access the telephone directory", chkAccessTelephoneDirectory, 255}};
-    int top = firstRow;
-    for (const auto& row : rows) {
-        row.label.setCaption(QString::fromLatin1(row.caption));
-        row.label.setBounds(120, top + 30, 3540, 255);
-        row.control.setBounds(3660, top, row.width, 315);
-        top += rowStep;
-    }
-    const struct {
-        tk::Label& label;
-        const char* caption;
-        tk::ComboBox& list;
-        int row;
-    } rightColumn[] = {{lblMiscSelectLanguage, "Select Language", cbSelectLanguage, 4},
-                       {lblMiscNumKeys, "Number of Keys", cbNumberOfKeys, 5},
-                       {lblMiscBacklightControl, "Backlight Control", cbBacklightControl, 6}};
-    for (const auto& r : rightColumn) {
-        r.label.setCaption(QString::fromLatin1(r.caption));
-        r.label.setBounds(4020, firstRow + rowStep * r.row + 30, 2100, 255);
-        r.list.setBounds(6180, firstRow + rowStep * r.row, 2280, 315);
-    }
+    frameMiscMiscellaneous.setBounds(120, 1680, 8550, 3120);
+    lblMiscMsgSlotOrder.setCaption(QStringLiteral("Message slot number order"));
+    lblMiscDateFormat.setCaption(QStringLiteral("Date format"));
+    lblMiscDeleteProtection.setCaption(QStringLiteral("Ability to protect messages from deletion"));
+    lblMiscShowDailyAlarm.setCaption(QStringLiteral("Show daily alarm in menu"));
+    lblMiscDisableOff.setCaption(QStringLiteral("Disable ability to turn pager off"));
+    lblMiscDeleteAllow.setCaption(QStringLiteral("Ability to delete messages"));
+    lblMiscAccessDirectory.setCaption(QStringLiteral("Ability to access the telephone directory"));
+    lblMiscSelectLanguage.setCaption(QStringLiteral("Select Language"));
+    lblMiscNumKeys.setCaption(QStringLiteral("Number of Keys"));
+    lblMiscBacklightControl.setCaption(QStringLiteral("Backlight Control"));
     if (family == TabbedFamily::Q7) {
         lblPocsagErrorReduction =
             std::make_unique<tk::Label>(frameMiscMiscellaneous, QStringLiteral("lblPocsagErrorReduction"));
         lblPocsagErrorReduction->setCaption(QStringLiteral("Pocsag Error Reduction"));
-        lblPocsagErrorReduction->setBounds(4020, firstRow + rowStep * 3 + 30, 2100, 255);
+        // Its design caption "Check1" never shows: the box is too narrow for it.
         chkPocsagErrorReduction =
             std::make_unique<tk::CheckBox>(frameMiscMiscellaneous, QStringLiteral("chkPocsagErrorReduction"));
-        // Its design caption "Check1" never shows: the box is too narrow for it.
-        chkPocsagErrorReduction->setBounds(6180, firstRow + rowStep * 3, 255, 315);
+    }
+    placeControls();
+}
+
+void clsTabbedMiscPage::placeControls()
+{
+    // The design: labels on the left with the two lists and the five boxes beside them; the
+    // language, keys and backlight lists on the right, level with the last three boxes. A
+    // column moves on from where the design puts it only as far as a longer caption before it
+    // needs, so that every caption keeps its clearance from the box it names.
+    constexpr int firstRow = 360;
+    constexpr int rowStep = 370;
+    constexpr int captionLeft = 120;
+    constexpr int clearance = 150;  // 10 pixels
+    constexpr int boxToRightCaptions = 360;
+    const struct {
+        tk::Label& label;
+        tk::Control& control;
+        int width;
+    } rows[] = {{lblMiscMsgSlotOrder, cbMessageOrder, 3360},
+                {lblMiscDateFormat, cbDateFormat, 1500},
+                {lblMiscDeleteProtection, chkProtectMessages, 255},
+                {lblMiscShowDailyAlarm, chkDailyAlarm, 255},
+                {lblMiscDisableOff, chkUserTurnPagerOff, 255},
+                {lblMiscDeleteAllow, chkDeleteMessages, 255},
+                {lblMiscAccessDirectory, chkAccessTelephoneDirectory, 255}};
+    const struct {
+        tk::Label* label;
+        tk::Control* control;
+        int width;
+        int row;
+    } rightColumn[] = {{&lblMiscSelectLanguage, &cbSelectLanguage, 2280, 4},
+                       {&lblMiscNumKeys, &cbNumberOfKeys, 2280, 5},
+                       {&lblMiscBacklightControl, &cbBacklightControl, 2280, 6},
+                       {lblPocsagErrorReduction.get(), chkPocsagErrorReduction.get(), 255, 3}};
+
+    int boxes = 3660;
+    for (const auto& row : rows)
+        boxes = std::max(boxes, captionLeft + row.label.textWidth() + clearance);
+    const int rightCaptions = std::max(4020, boxes + boxToRightCaptions);
+    int rightBoxes = 6180;
+    for (const auto& r : rightColumn)
+        if (r.label != nullptr)
+            rightBoxes = std::max(rightBoxes, rightCaptions + r.label->textWidth() + clearance);
+
+    int top = firstRow;
+    for (const auto& row : rows) {
+        row.label.setBounds(captionLeft, top + 30, boxes - captionLeft, 255);
+        row.control.setBounds(boxes, top, row.width, 315);
+        top += rowStep;
+    }
+    for (const auto& r : rightColumn) {
+        if (r.label == nullptr)
+            continue;
+        r.label->setBounds(rightCaptions, firstRow + rowStep * r.row + 30, rightBoxes - rightCaptions - 60, 255);
+        r.control->setBounds(rightBoxes, firstRow + rowStep * r.row, r.width, 315);
     }
 }
 
@@ -149,6 +177,7 @@ void clsTabbedMiscPage::setCaptions()
     lblMiscSelectLanguage.setCaption(getLanguageText(74));
     lblMiscNumKeys.setCaption(getLanguageText(75));
     lblMiscBacklightControl.setCaption(getLanguageText(76));
+    placeControls();
 }
 
 void clsTabbedMiscPage::update()

@@ -53,6 +53,7 @@ public:
 private:
     clsTabbedMiscPage(const PageContext& context, TabbedFamily family);
     void setCaptions();
+    void placeControls();
 
     frmPagerTabbed* form_;
     TabbedRecord record_;

@@ -210,17 +210,21 @@ void frmQ3Editor::buildGeneralTab()
         const char* name;
         const char* caption;
         int left;
-    } titles[] = {{"lblTitleNumber", "Number", 120},         {"lblTitleEnable", "Enable", 840},
-                  {"lblTitleCapcode", "Capcode", 1500},      {"lblTitleAutoIncrement", "Auto Increment", 2580},
-                  {"lblTitleFrame", "Frame", 3840},          {"lblTitleAlertReset", "Alert Reset", 4440}};
+        int width;
+    } titles[] = {{"lblTitleNumber", "Number", 15, 660},
+                  {"lblTitleEnable", "Enable", 705, 720},
+                  {"lblTitleCapcode", "Capcode", 1530, 900},
+                  {"lblTitleAutoIncrement", "Auto Increment", 2490, 1200},
+                  {"lblTitleFrame", "Frame", 3750, 600},
+                  {"lblTitleAlertReset", "Alert Reset", 4410, 900}};
+    // Centred over their columns, each head clear of the next.
     for (const auto& t : titles)
-        addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 260, 1200);
-    tk::Label& autoIncrement = labelNamed(QStringLiteral("lblTitleAutoIncrement"));
-    if (variant_ == Q3Variant::Q3) {
-        autoIncrement.setAlignment(tk::Alignment::Centre);
-        autoIncrement.setToolTip(QStringLiteral("The selected increments will apply after a successful 'Write' cycle "
-                                                "or when the 'Manually Increment' button is pressed."));
-    }
+        addLabel(Frame1, QString::fromLatin1(t.name), QString::fromLatin1(t.caption), t.left, 260, t.width)
+            .setAlignment(tk::Alignment::Centre);
+    if (variant_ == Q3Variant::Q3)
+        labelNamed(QStringLiteral("lblTitleAutoIncrement"))
+            .setToolTip(QStringLiteral("The selected increments will apply after a successful 'Write' cycle "
+                                       "or when the 'Manually Increment' button is pressed."));
     for (int i = 0; i < 4; ++i) {
         const int top = 600 + 380 * i;
         const QString n = QString::number(i + 1);
@@ -270,7 +274,9 @@ void frmQ3Editor::buildGeneralTab()
     addLabel(Frame2, QStringLiteral("lblBaud"), QStringLiteral("Baud Rate"), 120, 1880, 1320);
     addList(Frame2, QStringLiteral("cbBaud"), 1500, 1840, 1380)
         .setToolTip(QStringLiteral("Select the speed that the device operates at"));
-    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2280, 1320);
+    // On two lines, clear of its list: the values' column cannot move right of the band text's room.
+    addLabel(Frame2, QStringLiteral("lblPOCSAGPolarity"), QStringLiteral("POCSAG Polarity"), 120, 2190, 900, 420)
+        .setWordWrap(true);
     addList(Frame2, QStringLiteral("cbPOCSAGPolarity"), 1500, 2240, 1380);
 
     chkEnUrgentCall.setCaption(QStringLiteral("Urgent Call"));

@@ -32,11 +32,24 @@ void reportError(const std::exception& e) noexcept
     }
 }
 
-int pixels(int twips)
+namespace {
+
+double logicalDpi()
 {
     const QScreen* screen = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
-    return qRound(twips * dpi / twipsPerInch);
+    return screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+}  // namespace
+
+int pixels(int twips)
+{
+    return qRound(twips * logicalDpi() / twipsPerInch);
+}
+
+int twips(int pixels)
+{
+    return qRound(pixels * twipsPerInch / logicalDpi());
 }
 
 Parent::Parent(const Control& container) : widget_(container.container()) {}

@@ -84,6 +84,7 @@ private:
 // logical dpi; the positions grow with them, so texts keep their room.
 inline constexpr int twipsPerInch = 1440;
 int pixels(int twips);
+int twips(int pixels);
 
 // Base of every control. The control owns its Qt widget; the widget's object name is the
 // control's name ("txtCapcode(3)" for element 3 of an array) so tests can find it.

@@ -3,6 +3,7 @@
 #include "tk_detail.h"
 #include "tk_look.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,13 +11,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QToolButton>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -38,6 +43,67 @@ Qt::Alignment qtAlignment(Alignment a)
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
+
+// The look of a check box whose box stands at its right: the caption begins at the left of
+// the control and ends the style's spacing before the box.
+class BoxOnTheRight : public QProxyStyle {
+public:
+    explicit BoxOnTheRight(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (element) {
+        case SE_CheckBoxIndicator: {
+            const QRect box = QProxyStyle::subElementRect(element, option, widget);
+            return box.translated(option->rect.right() - box.right() - (box.left() - option->rect.left()), 0);
+        }
+        case SE_CheckBoxContents: {
+            // The style's spacing between box and caption, kept on the other side of the box.
+            const QRect leftBox = QProxyStyle::subElementRect(SE_CheckBoxIndicator, option, widget);
+            const QRect contents = QProxyStyle::subElementRect(element, option, widget);
+            const int spacing = contents.left() - leftBox.right();
+            const QRect box = subElementRect(SE_CheckBoxIndicator, option, widget);
+            return QRect(QPoint(option->rect.left(), contents.top()), QPoint(box.left() - spacing, contents.bottom()));
+        }
+        case SE_CheckBoxFocusRect: {
+            const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            if (button == nullptr || button->text.isEmpty())
+                break;
+            const QRect text = itemTextRect(option->fontMetrics, subElementRect(SE_CheckBoxContents, option, widget),
+                                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                            (option->state & State_Enabled) != 0, button->text);
+            return text.adjusted(-1, -1, 1, 1).intersected(option->rect);
+        }
+        case SE_CheckBoxClickRect:
+            return subElementRect(SE_CheckBoxContents, option, widget)
+                .united(subElementRect(SE_CheckBoxIndicator, option, widget));
+        default:
+            break;
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_CheckBox || button == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton part = *button;
+        part.rect = subElementRect(SE_CheckBoxIndicator, button, widget);
+        drawPrimitive(PE_IndicatorCheckBox, &part, painter, widget);
+        part.rect = subElementRect(SE_CheckBoxContents, button, widget);
+        drawControl(CE_CheckBoxLabel, &part, painter, widget);
+        if ((button->state & State_HasFocus) != 0) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect = subElementRect(SE_CheckBoxFocusRect, button, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+};
 
 [[noreturn]] void invalidValue()
 {
@@ -91,6 +157,11 @@ void Label::setAutoSize(bool on)
 void Label::setWordWrap(bool on)
 {
     label()->setWordWrap(on);
+}
+
+int Label::textWidth() const
+{
+    return twips(QFontMetrics(label()->font()).size(Qt::TextSingleLine, label()->text()).width());
 }
 
 Frame::Frame(Parent parent, const QString& name, int index)
@@ -181,6 +252,21 @@ QString CheckBox::caption() const
 void CheckBox::setCaption(const QString& text)
 {
     box()->setText(text);
+}
+
+void CheckBox::setAlignment(Alignment a)
+{
+    auto* onTheRight = dynamic_cast<BoxOnTheRight*>(box()->style());
+    if ((a == Alignment::Right) == (onTheRight != nullptr))
+        return;
+    if (onTheRight != nullptr) {
+        box()->setStyle(nullptr);
+        delete onTheRight;
+        return;
+    }
+    auto* style = new BoxOnTheRight(QApplication::style()->name());
+    style->setParent(box());
+    box()->setStyle(style);
 }
 
 int CheckBox::value() const
@@ -1050,13 +1136,11 @@ void StatusBar::setPanelText(int panel, const QString& text)
     static_cast<QLabel*>(widget()->layout()->itemAt(panel - 1)->widget())->setText(text);
 }
 
-void StatusBar::setPanelWidth(int panel, int twips)
+void StatusBar::setPanelShare(int panel, int share)
 {
     if (panel < 1 || panel > panelCount())
         invalidIndex();
-    // The designed widths add up to more than the windows are wide, so they set each panel's
-    // share of the bar rather than its size.
-    static_cast<QHBoxLayout*>(widget()->layout())->setStretch(panel - 1, std::max(1, twips));
+    static_cast<QHBoxLayout*>(widget()->layout())->setStretch(panel - 1, std::max(1, share));
 }
 
 }  // namespace tk

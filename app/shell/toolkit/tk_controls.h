@@ -41,6 +41,8 @@ public:
     void setAlignment(Alignment a);
     void setAutoSize(bool on);
     void setWordWrap(bool on);
+    // The width, in twips, that the caption takes on one line.
+    int textWidth() const;
 
 private:
     QLabel* label() const;
@@ -85,6 +87,9 @@ public:
     CheckBox(Parent parent, const QString& name, int index = -1);
     QString caption() const;
     void setCaption(const QString& text);
+    // Left (the default): the box, then its caption. Right: the caption at the left of the
+    // control and the box at its right.
+    void setAlignment(Alignment a);
     int value() const;  // 0, 1 or 2
     // Throws Error(380) for anything but 0, 1 and 2; runs onClick when the value changes.
     void setValue(int v);
@@ -292,8 +297,9 @@ public:
     int panelCount() const;
     QString panelText(int panel) const;  // throws Error(381) for a bad panel number
     void setPanelText(int panel, const QString& text);
-    // The panels share the bar's whole width in proportion to their widths.
-    void setPanelWidth(int panel, int twips);
+    // The panels share the bar's whole width: each takes `share` parts of it, in proportion
+    // to the other panels' shares (a designed width in twips serves as a share).
+    void setPanelShare(int panel, int share);
 };
 
 }  // namespace tk

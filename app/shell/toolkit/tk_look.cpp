@@ -36,13 +36,18 @@ QColor greyedText(const QColor& text, const QColor& back)
     if (contrastRatio(text, back) < 1.5 * disabledTextContrast)
         toward = contrastRatio(Qt::white, back) >= contrastRatio(Qt::black, back) ? QColor(Qt::white)
                                                                                    : QColor(Qt::black);
+    // The text as drawn, not its colour, must reach the least contrast. Antialiasing covers
+    // the pixels of a thin stroke (the upright of a small "4" or "1") only partly, so the
+    // strongest pixel such a glyph shows lies only about this far from the background
+    // toward its colour.
+    constexpr double thinStrokeCoverage = 0.85;
     // A little above the least contrast: styles shade the faces they draw (buttons, lists)
     // a few steps away from the palette's colour.
     constexpr double aim = 1.1 * disabledTextContrast;
     constexpr int steps = 64;
     for (int i = 1; i <= steps; ++i) {
         const QColor c = mixed(back, toward, static_cast<double>(i) / steps);
-        if (contrastRatio(c, back) >= aim)
+        if (contrastRatio(mixed(back, c, thinStrokeCoverage), back) >= aim)
             return c;
     }
     return toward;

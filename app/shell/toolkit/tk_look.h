@@ -20,11 +20,12 @@ inline constexpr double smallestTextPoints = 7.5;
 // The contrast of two colours by their relative luminance, from 1 (same) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
 
-// The least contrast a greyed text keeps against the colour it stands on.
+// The least contrast a greyed text keeps, as drawn, against the colour it stands on.
 inline constexpr double disabledTextContrast = 3.0;
 
 // Sets the palette's disabled texts (window, box and button texts) to a greyed colour that
-// stays readable on the colour each stands on. Call again after a back or fore colour changes.
+// stays readable, thin strokes included, on the colour each stands on. Call again after a
+// back or fore colour changes.
 void setReadableDisabledTexts(QPalette& palette);
 
 }  // namespace tk
