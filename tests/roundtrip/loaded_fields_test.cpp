@@ -387,6 +387,7 @@ protected:
     }
     void TearDown() override
     {
+        fullWindow_.reset();
         window_.reset();
         pager_.reset();
         RoundTripTestWith<Group>::TearDown();
@@ -395,11 +396,38 @@ protected:
     pagerfile::Family family() const { return familyOf(group_.editor); }
     EditorFrame& frame() { return window_->frame(); }
 
+    // Whether a window of the same kind in its full view refuses to save the file.
+    bool refusedByTheFullView(const LoadedFile& file)
+    {
+        if (!fullWindow_) {
+            fullWindow_.emplace(group_.editor);
+            fullWindow_->switchToFullView();
+        }
+        const QString in = this->file("full.dat");
+        const QString out = this->file("full-out.dat");
+        writeFile(in, fileOf(family(), file.record));
+        QFile::remove(out);
+        tk::testing::FileDialogs dialogs;
+        dialogs.choose(in);
+        fullWindow_->frame().btnLoad_Click();
+        dialogs.choose(out);
+        fullWindow_->frame().btnSave_Click();
+        boxes.clear();
+        return !QFile::exists(out);
+    }
+
     // Loads the file and holds the window to the rule; through the simulated programmer or
     // through the library's record functions alone.
     void check(const LoadedFile& file, bool throughProgrammer)
     {
         SCOPED_TRACE(file.what);
+        // A simple view checks what it keeps from the record as its full view checks it.
+        std::optional<bool> fullViewRefuses;
+        if (!group_.fullView && !file.field.empty()) {
+            const Kind kind = fieldNamed(family(), file.field).kind;
+            if (kind == Kind::Capcode || kind == Kind::Frequency || kind == Kind::Password)
+                fullViewRefuses = refusedByTheFullView(file);
+        }
         const QString in = this->file("in.dat");
         const QString out = this->file("out.dat");
         writeFile(in, fileOf(family(), file.record));
@@ -421,6 +449,10 @@ protected:
         frame().btnSave_Click();
         const QStringList saveMessages = boxes.prompts();
         boxes.clear();
+        if (fullViewRefuses) {
+            EXPECT_EQ(!QFile::exists(out), *fullViewRefuses)
+                << "the full view refuses otherwise; the simple view said: " << saveMessages.join('|').toStdString();
+        }
         if (!QFile::exists(out)) {
             checkRefused(file, saveMessages, pagerBefore);
             return;
@@ -445,7 +477,11 @@ protected:
 
         const auto report = reportDifferences(loaded, printedReport(frame()), allowedLines(family(), loadedRecord));
         EXPECT_TRUE(report.empty()) << "report after the Load -> after Write and a Read back:" << join(report);
-        const auto screen = snapshotDifferences(shown, snapshot(controls_), controlsChangedOnPurpose(group_.editor));
+        // The Q2/Q3 IF multiplier label shows the record's value; the encoder writes the
+        // frequency's multiplier whatever it holds.
+        const QStringList encoderValues =
+            family() == pagerfile::Family::Q3 ? QStringList{QStringLiteral("lblIFMulti")} : QStringList{};
+        const auto screen = snapshotDifferences(shown, snapshot(controls_), encoderValues);
         EXPECT_TRUE(screen.empty()) << "shown after the Load -> shown after Write and a Read back:" << join(screen);
     }
 
@@ -478,6 +514,7 @@ protected:
     std::vector<tk::Control*> controls_;
     std::optional<SimPager> pager_;
     std::optional<EditorWindow> window_;
+    std::optional<EditorWindow> fullWindow_;
 };
 
 }  // namespace
