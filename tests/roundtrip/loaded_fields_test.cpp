@@ -38,7 +38,7 @@ constexpr std::uint8_t byteValues[] = {0, 1, 2, 127, 128, 254, 255};
 struct LoadedFile {
     std::string what;
     std::vector<std::byte> record;
-    std::string field;  // the field whose refusal the view answers with the focus in its box; empty: any
+    std::string field; // the field the file tries; empty for a random file
 };
 
 // The switch that decides whether a window checks the field (an enabled capcode row, a password
@@ -101,7 +101,7 @@ void putInt(std::vector<std::byte>& record, const Field& f, std::int32_t v)
     std::memcpy(record.data() + f.offset, &v, sizeof v);
 }
 
-// Texts, numbers and capcodes that the windows have been seen to show, print or write otherwise.
+// Values at the edges of what the windows check, and texts that a pager keeps only in part.
 void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, const std::vector<std::byte>& base)
 {
     auto text = [&](const std::string& field, const std::string& bytes) {
@@ -136,7 +136,7 @@ void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, co
     text("serialNo", "A\x80\x8F" "Z");
     text("serialNo", "M\xFCller");
     text("canned[0]", "AB12");
-    text("cannedTone[0]", "Call 911");
+    text("cannedTone[A]", "Call 911");
     for (const Field& f : fieldsOf(family)) {
         if (f.kind == Kind::Capcode) {
             for (const std::int32_t v : {3000000, 10000000, -1, 16777216, 0, 7, 8, 2097151, 2097152})
@@ -264,40 +264,35 @@ std::vector<std::string> reportDifferences(const QStringList& loaded, const QStr
     return out;
 }
 
-// The message with which a view refuses the field before Write and Save; none for a field that
-// no view checks.
-std::optional<QString> refusalOf(pagerfile::Family family, const std::string& field)
+// The messages with which the views refuse a value before Write and Save.
+const QString q3CapcodeRefused = QStringLiteral("CapCode value MUST lie within the range 8 through 2097151");
+const QString capcodeRefused = QStringLiteral("CapCode value must be between 8 and 2097151");
+const QString frequencyRefused = QStringLiteral("Frequency is Invalid, please try again");
+const QString passwordRefused = QStringLiteral("Password MUST be 4 digits");
+const QString pagerNumberRefused = frametext::settingNotTaken(QStringLiteral("Pager Number (LCD)"));
+
+// The message with which a view refuses the field; none for a field that no view checks.
+std::optional<QString> refusalOf(pagerfile::Family family, const Field& f)
 {
-    if (field.empty())
-        return std::nullopt;
-    const Field& f = fieldNamed(family, field);
     switch (f.kind) {
     case Kind::Capcode:
-        return family == pagerfile::Family::Q3 ? QStringLiteral("CapCode value MUST lie within the range 8 through 2097151")
-                                               : QStringLiteral("CapCode value must be between 8 and 2097151");
+        return family == pagerfile::Family::Q3 ? q3CapcodeRefused : capcodeRefused;
     case Kind::Frequency:
-        return QStringLiteral("Frequency is Invalid, please try again");
+        return frequencyRefused;
     case Kind::Password:
-        return QStringLiteral("Password MUST be 4 digits");
+        return passwordRefused;
     default:
         break;
     }
-    if (field == "pagerNumber")
-        return frametext::settingNotTaken(QStringLiteral("Pager Number (LCD)"));
+    if (f.name == "pagerNumber")
+        return pagerNumberRefused;
     return std::nullopt;
 }
 
-// Any of the refusals, for a random file.
 bool isRefusal(const QString& prompt)
 {
-    for (const auto family : {pagerfile::Family::Q3, pagerfile::Family::Q4}) {
-        for (const char* field : {"frequency", "userPgmPassword", "pagerNumber", "capcode0", "individualCapcode"}) {
-            if (std::any_of(fieldsOf(family).begin(), fieldsOf(family).end(), [&](const Field& f) { return f.name == field; }) &&
-                refusalOf(family, field) == prompt)
-                return true;
-        }
-    }
-    return false;
+    return QStringList{q3CapcodeRefused, capcodeRefused, frequencyRefused, passwordRefused, pagerNumberRefused}
+        .contains(prompt);
 }
 
 // ---- The groups ---------------------------------------------------------------------------------
@@ -310,6 +305,11 @@ struct Group {
     bool fullView;
     int part;
 };
+
+void PrintTo(const Group& g, std::ostream* out)
+{
+    *out << editorName(g.editor) << (g.fullView ? ", full view, part " : ", simple view, part ") << g.part + 1;
+}
 
 std::vector<Group> groups()
 {
@@ -341,33 +341,31 @@ std::vector<std::byte> readFile(const QString& path)
     return bytes;
 }
 
-// The box of the view in which the window shows the field, as its control is named.
-QString boxOf(Editor editor, bool fullView, const std::string& field)
+// The box in which the view shows the field, as its control is named; none where it does not.
+QString boxOf(Editor editor, bool fullView, const Field& f)
 {
-    const auto row = [&](const char* prefix) {
-        const std::size_t digit = field.find_first_of("0123456789");
-        return QStringLiteral("%1(%2)").arg(QLatin1String(prefix)).arg(field[digit] - '0');
-    };
     if (editor == Editor::Q4) {
         static const std::map<std::string, const char*> q4 = {
             {"individualCapcode", "txtIndividualCapcode"}, {"groupCapcode", "txtGroupCapcode"},
             {"antiTheftCapcode", "txtAntiTheftCapcode"},   {"locateCapcode", "txtLocateCapcode"},
             {"frequency", "txtFrequency"},                 {"pagerNumber", "txtPagerNo"}};
-        const auto it = q4.find(field);
+        const auto it = q4.find(f.name);
         return it == q4.end() ? QString() : QString::fromLatin1(it->second);
     }
-    if (field.rfind("capcode", 0) == 0 && field.find("enabled") == std::string::npos &&
-        field.find("Disabled") == std::string::npos)
-        return row("txtCapcode");
-    if (!fullView)
-        return {};
-    if (field == "frequency")
+    switch (f.kind) {
+    case Kind::Capcode: // the row's box, in the capcode control or on the General tab
+        return QStringLiteral("txtCapcode(%1)").arg(f.name[f.name.find_first_of("0123456789")]);
+    case Kind::Frequency:
+        if (!fullView)
+            return {};
         return familyOf(editor) == pagerfile::Family::Q3 ? QStringLiteral("txtFrequencyMaskEdit")
                                                          : QStringLiteral("txtFrequency");
-    // The reduced Q3R window hides the Hand Program tab without the switch "hidden".
-    if (field == "userPgmPassword" && editor != Editor::Q3R)
-        return QStringLiteral("txtUserPgmPassword");
-    return {};
+    case Kind::Password:
+        // The reduced Q3R window hides the Hand Program tab without the switch "hidden".
+        return fullView && editor != Editor::Q3R ? QStringLiteral("txtUserPgmPassword") : QString();
+    default:
+        return {};
+    }
 }
 
 class LoadedFieldTable : public RoundTripTestWith<Group> {
@@ -488,11 +486,13 @@ protected:
     void checkRefused(const LoadedFile& file, const QStringList& saveMessages, const Image& pagerBefore)
     {
         ASSERT_EQ(saveMessages.size(), 1) << "Save wrote no file and said:" << saveMessages.join('|').toStdString();
-        if (file.field.empty())
+        if (file.field.empty()) {
             EXPECT_TRUE(isRefusal(saveMessages.front())) << saveMessages.front().toStdString();
-        else
-            EXPECT_EQ(saveMessages.front(), refusalOf(family(), file.field).value_or(QStringLiteral("no refusal")));
-        const QString box = boxOf(group_.editor, group_.fullView, file.field);
+            return checkWriteRefused(saveMessages, pagerBefore);
+        }
+        const Field& field = fieldNamed(family(), file.field);
+        EXPECT_EQ(saveMessages.front(), refusalOf(family(), field).value_or(QStringLiteral("(no refusal)")));
+        const QString box = boxOf(group_.editor, group_.fullView, field);
         if (!box.isEmpty()) {
             QWidget* focus = QApplication::focusWidget();
             tk::Control* focused = nullptr;
@@ -502,6 +502,12 @@ protected:
                 << "the focus is in " << (focused ? focused->name().toStdString() : std::string("nothing"))
                 << " instead of " << box.toStdString();
         }
+        checkWriteRefused(saveMessages, pagerBefore);
+    }
+
+    // Write says what Save said and sends nothing.
+    void checkWriteRefused(const QStringList& saveMessages, const Image& pagerBefore)
+    {
         frame().btnWrite_Click();
         EXPECT_EQ(boxes.prompts(), saveMessages) << "Write said otherwise than Save";
         boxes.clear();
