@@ -20,8 +20,6 @@
 
 #include <cstring>
 #include <functional>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <random>
@@ -330,15 +328,6 @@ std::string groupName(const ::testing::TestParamInfo<Group>& info)
 {
     return std::string(editorName(info.param.editor)) + (info.param.fullView ? "_FullView_" : "_SimpleView_") +
            std::to_string(info.param.part + 1) + "of" + std::to_string(parts);
-}
-
-std::vector<std::byte> readFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::vector<std::byte> bytes;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it)
-        bytes.push_back(std::byte(static_cast<unsigned char>(*it)));
-    return bytes;
 }
 
 // The box in which the view shows the field, as its control is named; none where it does not.

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace roundtrip {
 
@@ -279,6 +280,15 @@ void writeFile(const QString& path, std::span<const std::byte> bytes)
 {
     std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::byte> readFile(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::vector<std::byte> bytes;
+    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it)
+        bytes.push_back(std::byte(static_cast<unsigned char>(*it)));
+    return bytes;
 }
 
 std::vector<std::string> checkWrittenImage(const StoreContext& context, const Image& pager, const Image& written)

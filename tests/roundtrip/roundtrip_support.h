@@ -101,6 +101,7 @@ std::vector<std::byte> defaultRecord(pagerfile::Family family);
 // A data file of the record, as the windows save it, and the file written to `path`.
 std::vector<std::byte> fileOf(pagerfile::Family family, std::span<const std::byte> record);
 void writeFile(const QString& path, std::span<const std::byte> bytes);
+std::vector<std::byte> readFile(const QString& path);
 
 // Whether `written`, what an unedited write of `pager` stored, keeps every bit
 // except those the allowed table lists, and has exactly the values an unedited
