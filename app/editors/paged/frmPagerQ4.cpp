@@ -250,7 +250,7 @@ void frmPagerQ4::txtCapcode_Validate(tk::TextBox& box, bool& cancel)
 
 void frmPagerQ4::pagerNumberValidate(bool& cancel)
 {
-    // The box takes three digits; the pager keeps no more.
+    // Three digits, as the box takes them.
     const auto number = textToInt32(txtPagerNo.text());
     if (number && *number >= 0 && *number <= 999)
         return;
