@@ -208,7 +208,11 @@ TEST_P(GeneralPage, FrequencyBoxChecks)
     g.txtFrequency.onLostFocus();
     EXPECT_EQ(g.txtFrequency.text(), "148.0000");
 
+    // The box's point is its mask's: a typed point passes the filter and moves there.
     int key = '.';
+    g.txtFrequency.onKeyPress(key);
+    EXPECT_EQ(key, '.');
+    key = 'a';
     g.txtFrequency.onKeyPress(key);
     EXPECT_EQ(key, 0);
     key = '7';

@@ -233,7 +233,8 @@ void clsTabbedGeneralPage::txtFrequencyChange(const QString& frequency)
 
 void clsTabbedGeneralPage::txtFrequencyKeyPress(int& keyAscii)
 {
-    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), txtFrequency.text()))
+    // The box's point is its mask's: a typed point moves there.
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), txtFrequency.clipText()))
         keyAscii = 0;
 }
 

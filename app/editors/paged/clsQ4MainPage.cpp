@@ -32,7 +32,7 @@ void clsQ4MainPage::txtPagerNoKeyPress(int& keyAscii)
 
 void clsQ4MainPage::txtFrequencyKeyPress(int& keyAscii)
 {
-    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.text()))
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.clipText()))
         keyAscii = 0;
 }
 

@@ -24,8 +24,8 @@ public:
     // Backspace only.
     void txtCapcodeKeyPress(int& keyAscii);
     void txtPagerNoKeyPress(int& keyAscii);
-    // The frequency box's key filter (digits, Backspace, one "."); the window's
-    // mask does this job, so it does not call it.
+    // The frequency box's key filter (digits, Backspace, and a "." that moves to the
+    // box's point); the window's mask does this job, so it does not call it.
     void txtFrequencyKeyPress(int& keyAscii);
     // The band label for a frequency text.
     void txtFrequencyChange(const QString& frequency);

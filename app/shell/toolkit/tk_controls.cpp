@@ -445,6 +445,19 @@ void MaskedEdit::setPromptChar(QChar c)
     applyMask();
 }
 
+QString MaskedEdit::clipText() const
+{
+    const QString shown = text();
+    if (mask_.isEmpty())
+        return shown;
+    QString typed;
+    for (qsizetype i = 0; i < shown.size() && i < mask_.size(); ++i) {
+        if (mask_[i] == QLatin1Char('#'))
+            typed += shown[i];
+    }
+    return typed;
+}
+
 void MaskedEdit::applyMask()
 {
     static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{};");

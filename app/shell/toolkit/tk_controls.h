@@ -169,6 +169,8 @@ public:
     void setMask(const QString& mask);  // '#' a digit; other characters stand as they are
     QChar promptChar() const { return prompt_; }
     void setPromptChar(QChar c);
+    // The text without the mask's literals, as the user fills it: "12_.____" gives "12_____".
+    QString clipText() const;
     // Text set by code must fit the mask (digits, prompt characters or blanks in the '#'
     // places, the literals in theirs); anything else throws Error(380).
 
