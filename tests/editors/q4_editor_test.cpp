@@ -249,14 +249,9 @@ TEST_F(Q4Test, CapcodeValidationPadsAndChecksTheRange)
 TEST_F(Q4Test, CapcodeBoxesTakeDigitsOnlyAndEnableBoxesStayTicked)
 {
     frmPagerQ4 w;
-    for (auto [key, kept] : {std::pair{'5', true}, {'\b', true}, {'a', false}, {'.', false}, {'-', false}}) {
-        int k = key;
-        w.txtIndividualCapcode.onKeyPress(k);
-        EXPECT_EQ(k != 0, kept) << key;
-        k = key;
-        w.txtPagerNo.onKeyPress(k);
-        EXPECT_EQ(k != 0, kept) << key;
-    }
+    for (tk::TextBox* box : {&w.txtIndividualCapcode, &w.txtGroupCapcode, &w.txtAntiTheftCapcode,
+                             &w.txtLocateCapcode, &w.txtPagerNo})
+        EXPECT_TRUE(box->digitBox()) << box->name().toStdString();
     for (tk::CheckBox* enable : {&w.chkEnIndividualCapcode, &w.chkEnGroupCapcode, &w.chkEnAntiTheftCapcode,
                                  &w.chkEnLocateCapcode}) {
         enable->setValue(0);

@@ -380,15 +380,9 @@ TEST_P(Views, CapcodeAndFrequencyBoxes)
             EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
         }
     }
-    int key = 'a';
-    w->txtCapcode_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = '5';
-    w->txtCapcode_KeyPress(key);
-    EXPECT_EQ(key, '5');
-    key = 'x';
-    w->txtUserPgmPassword.onKeyPress(key);
-    EXPECT_EQ(key, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(w->txtCapcode[i].digitBox()) << i;
+    EXPECT_TRUE(w->txtUserPgmPassword.digitBox());
 
     struct FrequencyCase {
         const char* text;

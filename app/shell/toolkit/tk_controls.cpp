@@ -359,6 +359,7 @@ void TextBox::setTextNow(const QString& t)
         return;
     {
         const QSignalBlocker block(edit());
+        limitEdit(t.size());
         edit()->setText(t);
     }
     last_ = text();
@@ -377,6 +378,17 @@ void TextBox::textEdited()
 void TextBox::setMaxLength(int n)
 {
     maxLength_ = n < 0 ? 0 : n;
+    const QSignalBlocker block(edit());
+    limitEdit(edit()->text().size());
+}
+
+void TextBox::limitEdit(qsizetype textLength)
+{
+    // The line edit keeps the limit too, so that no road in passes it; text set by code is not
+    // cut, so there the limit is at least that text's length.
+    const int limit = maxLength_ > 0 ? std::max(maxLength_, static_cast<int>(textLength)) : 32767;
+    if (edit()->maxLength() != limit)
+        edit()->setMaxLength(limit);
 }
 
 void TextBox::setPasswordChar(QChar c)

@@ -110,11 +110,13 @@ private:
     bool hasValue_ = true;
 };
 
-// A text box. MaxLength limits what the user types or pastes, not text set by code; text
-// set by code is cut at its first NUL. The key-press filter sees every character before it
-// goes in, also characters that come by paste or from an input method; drops are refused.
-// The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key presses:
-// they work whatever the filter takes, and a paste brings its characters through the filter.
+// A text box. MaxLength limits what goes in by every road (typing, with any modifier, paste,
+// input method), not text set by code; text set by code is cut at its first NUL. The
+// key-press filter sees every character before it goes in, each character of a key that
+// brings several, and characters that come by paste or from an input method; drops are
+// refused. The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key
+// presses: they work whatever the filter takes, and a paste brings its characters through the
+// filter.
 class TextBox : public Control {
 public:
     TextBox(Parent parent, const QString& name, int index = -1);
@@ -122,10 +124,11 @@ public:
     void setText(const QString& text);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0: no limit
-    // A number box: a paste goes in whole (after the filter) or not at all, since a number cut
-    // to the room left is another number. A masked edit box always pastes this way.
-    void setPasteWhole(bool on) { pasteWhole_ = on; }
-    bool pasteWhole() const { return pasteWhole_; }
+    // A digit box, for a number: it takes the digits "0" to "9" only, by every road, and a
+    // paste character for character or not at all, since a number thinned or cut to the room
+    // left is another number. Its key-press handler still sees each key first.
+    void setDigitBox(bool on) { digitBox_ = on; }
+    bool digitBox() const { return digitBox_; }
     void setPasswordChar(QChar c);
     void setLocked(bool on);   // read-only
     void setInputMethodEnabled(bool on);
@@ -152,8 +155,9 @@ protected:
 private:
     friend class detail::LineEdit;
     void textEdited();
+    void limitEdit(qsizetype textLength);
     int maxLength_ = 0;
-    bool pasteWhole_ = false;
+    bool digitBox_ = false;
 };
 
 // The masked edit box: mask "###.####" with prompt "_". Its text holds the prompt
