@@ -99,8 +99,8 @@ TEST_P(Views, ListsAreFilledOnceWithTheirItems)
     EXPECT_EQ(w->list(QStringLiteral("cbUrgentFunc")).list(4), "Function D");
     EXPECT_EQ(w->list(QStringLiteral("cbIFFreq")).list(2), "0 MHz");
     int total = 0;
-    for (const Q3ListSpec& spec : q3Lists()) {
-        EXPECT_EQ(w->list(QString::fromLatin1(spec.name)).listCount(), spec.items.size()) << spec.name;
+    for (const Q3ListInfo& listInfo : q3Lists()) {
+        EXPECT_EQ(w->list(QString::fromLatin1(listInfo.name)).listCount(), listInfo.items.size()) << listInfo.name;
         ++total;
     }
     EXPECT_EQ(total, 28);

@@ -645,9 +645,9 @@ void frmQ3Editor::hideReducedControls()
 
 void frmQ3Editor::fillCombos()
 {
-    for (const Q3ListSpec& spec : q3Lists()) {
-        tk::ComboBox& box = list(QString::fromLatin1(spec.name));
-        for (const QString& item : spec.items)
+    for (const Q3ListInfo& listInfo : q3Lists()) {
+        tk::ComboBox& box = list(QString::fromLatin1(listInfo.name));
+        for (const QString& item : listInfo.items)
             box.addItem(item);
     }
 }
