@@ -119,10 +119,8 @@ TEST_P(Mapping, FlagsShowTwoStatesAndStoreWhatTheyShow)
             shownBoxes.emplace_back("chkAlertReset", &w->chkAlertReset[g]);
         }
         shownBoxes.emplace_back("chkErrorDeduction", &w->chkErrorDeduction);
-        for (const auto& [name, b] : shownBoxes) {
+        for (const auto& [name, b] : shownBoxes)
             EXPECT_EQ(b->value(), inverted) << name;
-            EXPECT_TRUE(b->hasValue()) << name;
-        }
         EXPECT_EQ(w->chkAllTime.value(), plain);
 
         ASSERT_TRUE(w->collectViewIntoRecord());

@@ -290,21 +290,10 @@ void CheckBox::setValue(int v)
 {
     if (v < 0 || v > 2)
         invalidValue();
-    hasValue_ = true;
     if (v == value_)
         return;
     value_ = v;
     show(v);
-    fire(onClick);
-}
-
-void CheckBox::setNoValue()
-{
-    hasValue_ = false;
-    if (value_ == 2)
-        return;
-    value_ = 2;
-    show(2);
     fire(onClick);
 }
 
@@ -313,7 +302,6 @@ void CheckBox::userClicked()
     // Qt has already moved the box on: greyed and unticked boxes become ticked.
     const int v = box()->checkState() == Qt::Checked ? 1 : 0;
     show(v);
-    hasValue_ = true;
     if (v == value_)
         return;
     value_ = v;

@@ -94,11 +94,6 @@ public:
     // Throws Error(380) for anything but 0, 1 and 2; runs onClick when the value changes.
     void setValue(int v);
     bool ticked() const { return value() != 0; }
-    // For a setting none of the three states can show: the box shows greyed and has no value
-    // of its own (value() reads 2) until code sets one or the user clicks it, so that its
-    // caller can keep the setting instead of storing what the box shows.
-    void setNoValue();
-    bool hasValue() const { return hasValue_; }
 
     std::function<void()> onClick;
 
@@ -107,7 +102,6 @@ private:
     void show(int v);
     void userClicked();
     int value_ = 0;
-    bool hasValue_ = true;
 };
 
 // A text box. MaxLength limits what goes in by every road (typing, with any modifier, paste,
