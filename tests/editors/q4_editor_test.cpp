@@ -104,8 +104,8 @@ TEST_F(Q4Test, RecordToViewMapsEveryField)
 
 // Alert modes 5 to 7 (the image keeps three bits) and list codes that no list can show, shown
 // after a record the lists could show: every one is stored back as the record holds it, never as
-// the earlier record's choice. A flag byte beyond 1 (a loaded record no longer holds one; the
-// boxes show two states since) shows as ticked or unticked and is stored as it shows.
+// the earlier record's choice. A flag byte beyond 1 (a record set by code; a loaded one holds
+// none) shows as ticked or unticked, as a box has two states, and is stored as it shows.
 TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
 {
     frmPagerQ4 w;

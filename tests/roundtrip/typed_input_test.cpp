@@ -396,7 +396,8 @@ TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
                 const QString before = box->text();
                 enter(*box, input);
                 // A platform without a selection has nothing for the middle button to paste.
-                const bool nothing = input.how == How::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
+                const bool nothing =
+                    input.how == How::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
                 EXPECT_EQ(box->text(), nothing ? before : qs(input.shown))
                     << howName(input.how) << " \"" << qs(input.text).toStdString() << "\" into a box holding \""
                     << before.toStdString() << '"';

@@ -80,7 +80,7 @@ TEST_P(Views, AdvancedPasswordSwitchesOnceToTheTabbedView)
     EXPECT_EQ(w->txtCapcode[0].text(), "4711");
     EXPECT_EQ(w->txtCapcode[1].text(), "777");
     EXPECT_EQ(w->chkEnCapcode[1].value(), 1);
-    // A read or load now shows the tabs, never the capcode control again.
+    // From here on a read or load shows the tabs, never the capcode control again.
     w->showRecord();
     EXPECT_TRUE(w->fullView());
     EXPECT_FALSE(w->simpleCapcodeControl1.visible());

@@ -69,7 +69,8 @@ TEST(GeneralDate, EveryLocaleLeavesNothingOfTheZone)
     const QDateTime t(QDate(2026, 12, 14), QTime(22, 18, 56));
     const QString zone = t.timeZoneAbbreviation();
     const QRegularExpression leftOver(QStringLiteral("[(\\[]\\s*[)\\]]|[,;\\s]$|^\\s"));
-    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
         const QString text = tk::generalDateText(t, locale);
         SCOPED_TRACE(locale.name().toStdString() + ": " + text.toStdString());
         EXPECT_TRUE(text.startsWith(locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ')));

@@ -119,8 +119,8 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0: no limit
     // A digit box, for a number: it takes the digits "0" to "9" only, by every road, and a
-    // paste character for character or not at all, since a number thinned or cut to the room
-    // left is another number. Its key-press handler still sees each key first.
+    // paste character for character or not at all: a number thinned or cut to the room left
+    // is another number. Its key-press handler still sees each key first.
     void setDigitBox(bool on) { digitBox_ = on; }
     bool digitBox() const { return digitBox_; }
     void setPasswordChar(QChar c);
