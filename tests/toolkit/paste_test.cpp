@@ -275,6 +275,16 @@ TEST(KeyFilter, ACharacterBeyondLatin1ReachesTheFilterAsItself)
     QApplication::sendEvent(lineEdit(w.txtText), &commit);
     EXPECT_EQ(w.keys, QList<int>({0x4E2D, 0xFC}));
     EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fc"));
+
+    // A character beyond 0xFFFF is one key press, and no box takes it: half of it never goes in.
+    w.txtText.onKeyPress = [&w](int& k) { w.keys << k; };
+    w.keys.clear();
+    const QString smile = QString::fromUtf16(u"\U0001F642");
+    QTest::sendKeyEvent(QTest::Press, lineEdit(w.txtText), Qt::Key_unknown, smile, Qt::NoModifier);
+    commit.setCommitString(smile + QStringLiteral("a"));
+    QApplication::sendEvent(lineEdit(w.txtText), &commit);
+    EXPECT_EQ(w.keys, QList<int>({0x1F642, 0x1F642, 'a'}));
+    EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fca"));
 }
 
 // The line edit holds the length itself, so that a road the box does not know (an accessibility

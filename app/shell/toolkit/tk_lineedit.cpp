@@ -50,6 +50,21 @@ bool typesText(const QKeyEvent& e)
     return !text.isEmpty() && text.front().unicode() >= 32 && text.front().unicode() != 127;
 }
 
+// Calls `f` with the code of each character of `text` up to its first NUL, a surrogate pair
+// as one code (beyond 0xFFFF, which no box takes), so that half of one never goes in alone.
+template <class F>
+void forEachCharacter(const QString& text, F f)
+{
+    for (qsizetype i = 0; i < text.size() && !text[i].isNull(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            f(static_cast<int>(QChar::surrogateToUcs4(text[i], text[i + 1])));
+            ++i;
+        } else {
+            f(static_cast<int>(text[i].unicode()));
+        }
+    }
+}
+
 }  // namespace
 
 int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -98,19 +113,17 @@ QString LineEdit::filtered(const QString& text, bool* asIs)
 {
     QString out;
     bool same = true;
-    for (const QChar c : text) {
-        if (c.isNull())
-            break;  // text stops at a NUL
-        int code = c.unicode();
+    forEachCharacter(text, [&](const int typed) {
         // Line breaks and other control characters do not go into a box, nor into a mask what
         // its places do not take.
+        int code = typed;
         if (keyPress(code) && code >= 32 && code <= 0xFFFF && takes(QChar(static_cast<char16_t>(code)))) {
             out += QChar(static_cast<char16_t>(code));
-            same = same && code == c.unicode();
+            same = same && code == typed;
         } else {
             same = false;
         }
-    }
+    });
     if (asIs != nullptr)
         *asIs = same;
     return out;
@@ -168,13 +181,10 @@ void LineEdit::enterKey(int code)
 
 void LineEdit::typeKeys(const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.isNull())
-            break;
-        int code = c.unicode();
+    forEachCharacter(text, [this](int code) {
         if (keyPress(code))
             enterKey(code);
-    }
+    });
 }
 
 void LineEdit::pasteIntoMask(const QString& text)
