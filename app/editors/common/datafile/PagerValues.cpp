@@ -33,8 +33,8 @@ void keepPagerValues(Family family, std::span<std::byte> record)
         throw std::invalid_argument("record length does not match the family");
     if (family == Family::Q6 || family == Family::Q7) {
         // The capcode control, the General page and the report read a capcode as enabled or
-        // private only for 1; so do these bytes now, also for rows 1 to 3, whose private flag
-        // no image bit holds. Their 0 or 1 then passes the table below unchanged.
+        // private only for 1; these bytes read the same way, also for rows 1 to 3, whose
+        // private flag no image bit holds. Their 0 or 1 then passes the table below unchanged.
         static_assert(offsetof(kestrix::Q6Record, capcodes) == offsetof(kestrix::Q7Record, capcodes));
         for (std::size_t i = 0; i < std::extent_v<decltype(kestrix::Q6Record::capcodes)>; ++i) {
             const std::size_t entry = offsetof(kestrix::Q6Record, capcodes) + sizeof(kestrix::CapcodeEntry) * i;
