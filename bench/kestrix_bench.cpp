@@ -287,8 +287,8 @@ int main(int argc, char** argv)
     printScanCost("with identification cycles, 4 programmers:", measureScanning(simulated, true, kScanDuration));
     kestrixSimReset();
 
-    // What the old discovery paid per enumeration call: one listing of the
-    // class folder per interface number, 256 per call.
+    // What one listing of the class folder costs; a discovery that listed it
+    // per interface number would pay this 256 times per enumeration call.
     std::vector<double> listings;
     for (int round = 0; round < 1000; ++round) {
         const auto start = Clock::now();

@@ -83,6 +83,7 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable CapCode ") + n);
         txtCapcode[i].setBounds(2220, top, 760, 315);
         txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setDigitBox(true);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode ") + n +
                                  QStringLiteral(" (range 8 to 2097151)"));
         capcodeInc[i].setBounds(i == 0 ? 3585 : 3600, top, 615, 315);
@@ -96,8 +97,6 @@ simpleCapcodeControl::simpleCapcodeControl(tk::Parent parent, const QString& nam
                                QStringLiteral(" will appear in"));
 
         txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
-        txtCapcode[i].onKeyPress = [this](int& keyAscii) { txtCapcode_KeyPress(keyAscii); };
-        txtCapcode[i].setPasteWhole(true);
         txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         capcodeInc[i].onClick = [this, i] { capcodeInc_Click(i); };
@@ -313,12 +312,6 @@ void simpleCapcodeControl::txtCapcode_Change(int row)
             break;
         }
     }
-}
-
-void simpleCapcodeControl::txtCapcode_KeyPress(int& keyAscii)
-{
-    if (keyAscii < 0 || keyAscii > 0x7FFF || !isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
 }
 
 void simpleCapcodeControl::txtCapcode_Validate(int row, bool& cancel)

@@ -84,7 +84,6 @@ private:
     std::optional<int32_t> capcodeBoxValue(int row) const;
 
     void txtCapcode_Change(int row);
-    void txtCapcode_KeyPress(int& keyAscii);
     void txtCapcode_Validate(int row, bool& cancel);
     void chkEnCapcode_Click(int row);
     void capcodeInc_Click(int row);

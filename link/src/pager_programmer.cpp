@@ -18,6 +18,8 @@ constexpr auto kIdlePoll = 250ms;
 constexpr int kStallMilliseconds = 500;
 constexpr auto kReopenPause = 100ms;
 constexpr uint8_t kLastAddress = 126;
+// The pager types a programmer can serve, 0 Q2 to 5 Q7.
+constexpr uint8_t kLastIdentity = 5;
 constexpr uint8_t kIdentify = 'I';
 constexpr uint8_t kRead = 'R';
 constexpr uint8_t kWrite = 'W';
@@ -222,7 +224,9 @@ bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address
         std::lock_guard lock(imageGuard_);
         std::copy_n(image_.begin() + 2 * address, 4, outputReport_.begin() + kDataByte);
     }
+    lastLetter_ = letter;
     lastAddress_ = address;
+    replyDue_ = true;
     return link.writeReport(outputReport_);
 }
 
@@ -247,30 +251,35 @@ bool PagerProgrammer::startPending(HidLink& link, State& state)
     return sendCommand(link, kRead, 0);
 }
 
-// Returns false when a command the reply called for could not be sent.
+bool PagerProgrammer::answersLastCommand() const
+{
+    if (!replyDue_)
+        return false;
+    const uint8_t echoed = inputReport_[kAddressByte];
+    // The identify reply carries the identity in place of the echo: only a
+    // pager type counts.
+    if (lastLetter_ == kIdentify)
+        return echoed <= kLastIdentity;
+    return echoed == lastAddress_;
+}
+
+// Handles the answer to the last command: the poll's while idle, else the
+// current request's, which is pending (a status-0 answer clears it, and no
+// later reply is an answer until the next command goes out). Returns false
+// when a command the reply called for could not be sent.
 bool PagerProgrammer::handleReply(HidLink& link, State& state)
 {
     const uint8_t address = inputReport_[kAddressByte];
     const bool status = inputReport_[kStatusByte] != 0;
 
-    if (state == State::idle) {
-        if (address == 0) {
-            if (status) {
-                pagerPresent_ = 1;
-            } else {
-                pagerPresent_ = 0;
-                clearRequests();
-            }
-        }
-        return true;
-    }
-    // A transfer reply must echo the address just sent; anything else is left
-    // to the stall rule, which restarts the transfer from address 0.
-    if (state != State::identify && address != lastAddress_)
-        return true;
     if (!status) {
+        // The state stays: the stall rule brings it back to idle.
         pagerPresent_ = 0;
         clearRequests();
+        return true;
+    }
+    if (state == State::idle) {
+        pagerPresent_ = 1;
         return true;
     }
     const auto data = std::span<const uint8_t>(inputReport_).subspan(kDataByte, 4);
@@ -321,14 +330,12 @@ bool PagerProgrammer::serve(HidLink& link)
     State state = State::idle;
     int silentMilliseconds = 0;
     bool commandSent = false;
-    // The last command sent has had no whole reply yet. No new request starts
-    // before it has one or has gone 500 ms without: the identify reply has no
-    // echo, so a late reply to a poll would pass for it.
-    bool replyDue = false;
+    replyDue_ = false;
     // The wait runs from the end of the last command's write (the write
-    // returns once the device has taken the report) or from the last whole
-    // reply. Input that completes no read (a short report) does not restart
-    // it: a device that sends nothing else stalls like a silent one.
+    // returns once the device has taken the report) or from its answer.
+    // Input that answers nothing (a short report, a reply with another echo,
+    // an old reply sent again) does not restart it: a device that sends
+    // nothing else stalls like a silent one.
     auto waitEnd = Clock::now() + kIdlePoll;
 
     for (;;) {
@@ -351,12 +358,13 @@ bool PagerProgrammer::serve(HidLink& link)
                 continue;
             if (commandSent && !link.writeResult())
                 return true;
-            const bool sent = handleReply(link, state);
-            // A transfer goes on with the next command; a finished one, or
-            // any reply while idle, leaves nothing unanswered.
-            replyDue = state != State::idle;
-            silentMilliseconds = 0;
-            waitEnd = Clock::now() + kIdlePoll;
+            bool sent = true;
+            if (answersLastCommand()) {
+                replyDue_ = false;
+                sent = handleReply(link, state);
+                silentMilliseconds = 0;
+                waitEnd = Clock::now() + kIdlePoll;
+            }
             inputReport_.fill(0);
             if (!link.readReport(inputReport_))
                 return true;
@@ -369,7 +377,7 @@ bool PagerProgrammer::serve(HidLink& link)
 
         silentMilliseconds += static_cast<int>(kIdlePoll.count());
         waitEnd = Clock::now() + kIdlePoll;
-        if ((state != State::idle || replyDue) && silentMilliseconds < kStallMilliseconds)
+        if ((state != State::idle || replyDue_) && silentMilliseconds < kStallMilliseconds)
             continue;
         // The last command was answered, or it has stalled: a busy state
         // gives up its request, which starts again from address 0 once the
@@ -384,7 +392,6 @@ bool PagerProgrammer::serve(HidLink& link)
         if (!sent)
             return true;
         commandSent = true;
-        replyDue = true;
         silentMilliseconds = 0;
         waitEnd = Clock::now() + kIdlePoll;
     }

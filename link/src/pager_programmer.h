@@ -106,6 +106,9 @@ private:
     bool waitForStop(std::chrono::milliseconds timeout) const;
     bool sendCommand(HidLink& link, uint8_t letter, uint8_t address);
     bool startPending(HidLink& link, State& state);
+    // Whether the whole reply in inputReport_ answers the last command sent,
+    // which has had no answer yet.
+    bool answersLastCommand() const;
     bool handleReply(HidLink& link, State& state);
 
     std::atomic<uint8_t> identity_{0};
@@ -120,7 +123,12 @@ private:
     // Worker-only.
     Report inputReport_{};
     Report outputReport_{};
+    uint8_t lastLetter_ = 0;
     uint8_t lastAddress_ = 0;
+    // The last command sent has had no answer yet. No new request starts
+    // before it has one or has gone 500 ms without: the identify reply has no
+    // echo, so a late reply to a poll would pass for it.
+    bool replyDue_ = false;
 
     const PathBytes devicePath_;
     UniqueFd stopEvent_;

@@ -169,7 +169,7 @@ TEST_P(FoldersNamesPages, NamesRecordControlsSavedBytesAndReport)
         ASSERT_GE(first, 0) << lines.join('\n').toStdString();
         EXPECT_EQ(lines.mid(first, report.size()), report) << lines.join('\n').toStdString();
 
-        // The fourth capcode box takes any length; the field keeps six characters.
+        // Text set by code is not cut by the box; the field keeps six characters.
         p.txtCapCodeName[3].setText(QStringLiteral("ABCDEFGH"));
         p.txtBeepCodeName[0].setText(QStringLiteral("Ab"));
         w.v().collectRecord();
@@ -226,7 +226,7 @@ TEST_P(FoldersNamesPages, TextDisplayBoxEnablesTheNameBoxes)
     EXPECT_EQ(w.record().visit([](auto& x) { return int(x.enableTextDisplay); }), 0);
 }
 
-// As a user types: folder names take four characters, names six, the fourth capcode name any number.
+// As a user types: folder names take four characters, every name six.
 TEST_P(FoldersNamesPages, TypingIntoTheBoxes)
 {
     Window w = openFull();
@@ -242,7 +242,7 @@ TEST_P(FoldersNamesPages, TypingIntoTheBoxes)
         const char* kept;
     } cases[] = {{f.cbFolderNameText[9], PageId::Folders, "ABCDE", "ABCD"},
                  {n.txtCapCodeName[0], PageId::Names, "1234567", "123456"},
-                 {n.txtCapCodeName[3], PageId::Names, "12345678", "12345678"},
+                 {n.txtCapCodeName[3], PageId::Names, "12345678", "123456"},
                  {n.txtBeepCodeName[2], PageId::Names, "abcdefg", "abcdef"}};
     for (const auto& c : cases) {
         w.v().SSTab1.setTab(tabIndexOf(c.page));

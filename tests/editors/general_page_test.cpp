@@ -171,11 +171,8 @@ TEST_P(GeneralPage, CapcodeBoxChecks)
     w.v().collectRecord();
     EXPECT_EQ(w.record().capcode(2).capcode, 12);
 
-    for (const auto& [key, kept] : {std::pair{'5', true}, {'a', false}, {'.', false}, {'\b', true}}) {
-        int k = key;
-        g.txtCapcode[0].onKeyPress(k);
-        EXPECT_EQ(k != 0, kept) << key;
-    }
+    for (int i = 0; i < clsTabbedGeneralPage::capcodeRows; ++i)
+        EXPECT_TRUE(g.txtCapcode[i].digitBox()) << i;
     EXPECT_EQ(g.lblFrame[2].caption(), "4");
     g.txtCapcode[2].setText(QString());
     EXPECT_EQ(g.lblFrame[2].caption(), "invalid");
@@ -208,7 +205,11 @@ TEST_P(GeneralPage, FrequencyBoxChecks)
     g.txtFrequency.onLostFocus();
     EXPECT_EQ(g.txtFrequency.text(), "148.0000");
 
+    // The box's point is its mask's: a typed point passes the filter and moves there.
     int key = '.';
+    g.txtFrequency.onKeyPress(key);
+    EXPECT_EQ(key, '.');
+    key = 'a';
     g.txtFrequency.onKeyPress(key);
     EXPECT_EQ(key, 0);
     key = '7';

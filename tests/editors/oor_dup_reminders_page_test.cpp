@@ -213,7 +213,7 @@ TEST_P(OorDupRemindersPages, ReportSectionFromTheRecord)
     EXPECT_EQ(lines.filter(QStringLiteral("Remind user every")).size(), q7 ? 1 : 0);
 }
 
-// Flag bytes beyond 0 and 1 (a loaded record no longer holds one): a box shows two states,
+// Flag bytes beyond 0 and 1 (a record set by code; a loaded one holds none): a box shows two states,
 // ticked for a byte that is not 0 (inverted: unticked), whatever an earlier record left, stores
 // the state it shows, and the fields after it are still shown.
 TEST_P(OorDupRemindersPages, FlagBytesBeyondOneShowAndStoreTwoStates)

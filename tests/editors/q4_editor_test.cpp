@@ -104,8 +104,8 @@ TEST_F(Q4Test, RecordToViewMapsEveryField)
 
 // Alert modes 5 to 7 (the image keeps three bits) and list codes that no list can show, shown
 // after a record the lists could show: every one is stored back as the record holds it, never as
-// the earlier record's choice. A flag byte beyond 1 (a loaded record no longer holds one; the
-// boxes show two states since) shows as ticked or unticked and is stored as it shows.
+// the earlier record's choice. A flag byte beyond 1 (a record set by code; a loaded one holds
+// none) shows as ticked or unticked, as a box has two states, and is stored as it shows.
 TEST_F(Q4Test, CodesNoControlShowsKeepTheRecordsByte)
 {
     frmPagerQ4 w;
@@ -249,14 +249,9 @@ TEST_F(Q4Test, CapcodeValidationPadsAndChecksTheRange)
 TEST_F(Q4Test, CapcodeBoxesTakeDigitsOnlyAndEnableBoxesStayTicked)
 {
     frmPagerQ4 w;
-    for (auto [key, kept] : {std::pair{'5', true}, {'\b', true}, {'a', false}, {'.', false}, {'-', false}}) {
-        int k = key;
-        w.txtIndividualCapcode.onKeyPress(k);
-        EXPECT_EQ(k != 0, kept) << key;
-        k = key;
-        w.txtPagerNo.onKeyPress(k);
-        EXPECT_EQ(k != 0, kept) << key;
-    }
+    for (tk::TextBox* box : {&w.txtIndividualCapcode, &w.txtGroupCapcode, &w.txtAntiTheftCapcode,
+                             &w.txtLocateCapcode, &w.txtPagerNo})
+        EXPECT_TRUE(box->digitBox()) << box->name().toStdString();
     for (tk::CheckBox* enable : {&w.chkEnIndividualCapcode, &w.chkEnGroupCapcode, &w.chkEnAntiTheftCapcode,
                                  &w.chkEnLocateCapcode}) {
         enable->setValue(0);

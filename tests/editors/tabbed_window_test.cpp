@@ -460,14 +460,8 @@ TEST_P(TabbedWindow, DependencyTable)
         EXPECT_TRUE(list("cbRemindUserEvery").enabled());
     }
 
-    // The password box's keys go to the Hand Program page.
-    auto& password = dynamic_cast<tk::TextBox&>(control("txtUserPgmPassword"));
-    int key = 'A';
-    password.onKeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = '7';
-    password.onKeyPress(key);
-    EXPECT_EQ(key, '7');
+    // The password box takes digits only.
+    EXPECT_TRUE(dynamic_cast<tk::TextBox&>(control("txtUserPgmPassword")).digitBox());
 }
 
 // A handler whose page the window does not have is a programming error, not a quiet no-op.

@@ -477,12 +477,39 @@ struct ShortReply {
     Then then = Then::whole;
 };
 
+// A programmer that answers one command otherwise than once and in time.
+struct OddReply {
+    enum class Kind {
+        late,                 // the whole reply comes `after` the command
+        none,                 // no reply at all
+        statusZeroThenWhole,  // a status-0 reply at once, the whole one `after` it
+    };
+    Kind kind = Kind::late;
+    uint8_t letter = 'R';
+    uint8_t address = 40;
+    milliseconds after{0};
+    // Put in at the status-0 reply in place of the pager: the whole reply
+    // and every later one carry its bytes.
+    std::optional<Image> swapTo{};
+    int times = 1;
+};
+
+// The whole reply to a command, sent again every `every` from the first time
+// it went out until the stand-in stops.
+struct RepeatedReply {
+    uint8_t letter = 'R';
+    uint8_t address = 0;
+    milliseconds every{0};  // 0: never
+};
+
 // How the stand-in programmer answers.
 struct Behaviour {
     milliseconds write{0};  // a slow command's write returns this late: the device takes the report late
     milliseconds reply{0};  // and replies this long after taking it
     int shortReports = 0;   // short reports before a slow command's whole reply, spread over that time
     ShortReply fault{.times = 0};
+    std::vector<OddReply> odd{};
+    RepeatedReply repeated{};
 
     milliseconds writeTime(uint8_t address) const { return isSlowCommand(address) ? write : 0ms; }
 };
@@ -591,6 +618,10 @@ protected:
     }
     int commandsAtFault() const { return atFault_.load(); }
     int shortReportsSent() const { return shortReportsSent_.load(); }
+    // Commands that got, or would have got, an odd reply.
+    int commandsAtOddReply() const { return atOddReply_.load(); }
+    // From now on every command is answered with status 0.
+    void pullPager() { pagerIn_ = false; }
 
     // After stopDevice.
     const Image& pagerMemory() const { return memory_; }
@@ -599,19 +630,24 @@ protected:
     int overlappingCommands() const { return overlapping_; }
 
 private:
+    enum class Sent {
+        shortReport,
+        reply,       // the answer the worker waits for
+        extra,       // a reply the worker does not wait for: one sent again, or one after its answer or its 500 ms
+    };
     struct Due {
         Clock::time_point at;
         Bytes report;
-        bool whole;
+        Sent kind;
     };
 
     void send(const Bytes& report) { ::send(device_, report.data(), report.size(), MSG_NOSIGNAL); }
 
-    void schedule(Clock::time_point at, Bytes report, bool whole)
+    void schedule(Clock::time_point at, Bytes report, Sent kind)
     {
         const auto later = std::ranges::upper_bound(due_, at, {}, &Due::at);
-        due_.insert(later, Due{at, std::move(report), whole});
-        if (whole)
+        due_.insert(later, Due{at, std::move(report), kind});
+        if (kind == Sent::reply)
             ++wholeRepliesDue_;
     }
 
@@ -622,10 +658,16 @@ private:
             const auto now = Clock::now();
             while (!due_.empty() && due_.front().at <= now) {
                 send(due_.front().report);
-                if (due_.front().whole)
-                    --wholeRepliesDue_;
-                else
+                switch (due_.front().kind) {
+                case Sent::shortReport:
                     ++shortReportsSent_;
+                    break;
+                case Sent::reply:
+                    --wholeRepliesDue_;
+                    break;
+                case Sent::extra:
+                    break;
+                }
                 due_.erase(due_.begin());
             }
             if (!flood_.empty() && nextFlood_ <= now) {
@@ -633,11 +675,17 @@ private:
                 ++shortReportsSent_;
                 nextFlood_ = now + 1ms;
             }
+            if (!repeated_.empty() && nextRepeat_ <= now) {
+                send(repeated_);
+                nextRepeat_ += behaviour_.repeated.every;
+            }
             std::optional<Clock::time_point> next;
             if (!due_.empty())
                 next = due_.front().at;
             if (!flood_.empty())
                 next = std::min(next.value_or(nextFlood_), nextFlood_);
+            if (!repeated_.empty())
+                next = std::min(next.value_or(nextRepeat_), nextRepeat_);
             const int timeout =
                 next ? static_cast<int>(std::max(std::chrono::ceil<milliseconds>(*next - Clock::now()), 0ms).count())
                      : -1;
@@ -669,15 +717,33 @@ private:
         Bytes reply = {0, 0, address, 1, 0, 0, 0, 0};
         if (letter == 'I')
             reply[2] = kIdentity;
-        if (letter == 'W')
-            std::copy_n(command.begin() + 5, 4, memory_.begin() + 2 * address);
-        if (letter == 'R')
-            std::copy_n(memory_.begin() + 2 * address, 4, reply.begin() + 4);
+        if (!pagerIn_.load()) {
+            reply[3] = 0;
+            schedule(received, reply, Sent::reply);
+            return;
+        }
+        const auto odd = std::ranges::find_if(
+            behaviour_.odd, [&](const OddReply& o) { return o.letter == letter && o.address == address; });
+        if (odd != behaviour_.odd.end()) {
+            ++atOddReply_;
+            if (odd->times != 0) {
+                if (odd->times > 0)
+                    --odd->times;
+                answerOddly(*odd, command, reply, received);
+                return;
+            }
+        }
+        carryOut(command, reply);
         const bool slow = isSlowCommand(address);
         const auto replyAt = received + (slow ? behaviour_.reply : 0ms);
         const auto shortOf = [&](size_t length) {
             return Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(length));
         };
+        const RepeatedReply& repeated = behaviour_.repeated;
+        if (repeated.every > 0ms && repeated_.empty() && letter == repeated.letter && address == repeated.address) {
+            repeated_ = reply;
+            nextRepeat_ = replyAt + repeated.every;
+        }
 
         ShortReply& fault = behaviour_.fault;
         if (letter == fault.letter && address == fault.address) {
@@ -685,9 +751,9 @@ private:
             if (fault.times != 0) {
                 if (fault.times > 0)
                     --fault.times;
-                schedule(received, shortOf(fault.length), false);
+                schedule(received, shortOf(fault.length), Sent::shortReport);
                 if (fault.then == ShortReply::Then::whole)
-                    schedule(replyAt, reply, true);
+                    schedule(replyAt, reply, Sent::reply);
                 if (fault.then == ShortReply::Then::moreShortOnes) {
                     flood_ = shortOf(fault.length);
                     nextFlood_ = received + 1ms;
@@ -696,8 +762,43 @@ private:
             }
         }
         for (int i = 0; slow && i < behaviour_.shortReports; ++i)
-            schedule(received + behaviour_.reply * i / behaviour_.shortReports, shortOf(6), false);
-        schedule(replyAt, reply, true);
+            schedule(received + behaviour_.reply * i / behaviour_.shortReports, shortOf(6), Sent::shortReport);
+        schedule(replyAt, reply, Sent::reply);
+    }
+
+    // The pager stores a write's bytes, or puts a read's into the reply.
+    void carryOut(const std::array<uint8_t, 64>& command, Bytes& reply)
+    {
+        const uint8_t address = command[3];
+        if (command[1] == 'W')
+            std::copy_n(command.begin() + 5, 4, memory_.begin() + 2 * address);
+        if (command[1] == 'R')
+            std::copy_n(memory_.begin() + 2 * address, 4, reply.begin() + 4);
+    }
+
+    void answerOddly(const OddReply& odd, const std::array<uint8_t, 64>& command, Bytes reply,
+                     Clock::time_point received)
+    {
+        switch (odd.kind) {
+        case OddReply::Kind::none:
+            return;
+        case OddReply::Kind::late:
+            carryOut(command, reply);
+            schedule(received + odd.after, reply, Sent::extra);
+            return;
+        case OddReply::Kind::statusZeroThenWhole: {
+            // Status 0 stores no write; the whole reply that follows says done.
+            Bytes refused = reply;
+            refused[3] = 0;
+            schedule(received, refused, Sent::reply);
+            if (odd.swapTo)
+                memory_ = *odd.swapTo;
+            if (command[1] == 'R')
+                carryOut(command, reply);
+            schedule(received + odd.after, reply, Sent::extra);
+            return;
+        }
+        }
     }
 
     // Owned by the device thread while it runs.
@@ -709,12 +810,16 @@ private:
     Clock::time_point nextFlood_{};
     std::vector<Command> commands_;
     int overlapping_ = 0;
+    Bytes repeated_;  // sent again every behaviour_.repeated.every
+    Clock::time_point nextRepeat_{};
 
     // Read by the worker's writes.
     Behaviour writeTimes_;
 
     std::atomic<int> atFault_{0};
     std::atomic<int> shortReportsSent_{0};
+    std::atomic<int> atOddReply_{0};
+    std::atomic<bool> pagerIn_{true};
     UniqueFd stop_{::eventfd(0, EFD_CLOEXEC)};
     std::thread deviceThread_;
 };
@@ -831,9 +936,11 @@ TEST_F(HidrawWorkerTest, ShortReportsOnlyStallAfterTwoTimeOutsAndAreTracedOncePe
 
 // Slow and late programmers within the protocol's 500 ms: writes that the
 // device takes late, replies that come late, short reports before the whole
-// one. Every request completes with the pager's bytes and the programmer's
-// identity, and no command goes out while the last one's reply is still to
-// come, so no reply is taken for another command's.
+// one; and replies that come after the worker has given their command up,
+// while the poll it sent then is still to be answered. Every request
+// completes with the pager's bytes and the programmer's identity, and no
+// command goes out while the last one's reply is still to come, so no reply
+// is taken for another command's.
 struct TimingCase {
     const char* name;
     Behaviour behaviour;
@@ -845,6 +952,15 @@ void PrintTo(const TimingCase& c, std::ostream* os)
 }
 
 enum class Road { identify, read, writeAndVerify };
+
+// The first identify and the first command of each letter at word 40 are
+// answered this late, after the worker has given them up.
+std::vector<OddReply> firstRepliesLate(milliseconds after)
+{
+    return {{.letter = 'I', .address = 0, .after = after},
+            {.letter = 'R', .address = 40, .after = after},
+            {.letter = 'W', .address = 40, .after = after}};
+}
 
 std::string timingCaseName(const ::testing::TestParamInfo<std::tuple<TimingCase, Road>>& info)
 {
@@ -899,9 +1015,193 @@ INSTANTIATE_TEST_SUITE_P(
                           TimingCase{"Reply300", {.reply = 300ms}},
                           TimingCase{"Reply480", {.reply = 480ms}},
                           TimingCase{"Write200ShortReportsThenReply400",
-                                     {.write = 200ms, .reply = 400ms, .shortReports = 8}}),
+                                     {.write = 200ms, .reply = 400ms, .shortReports = 8}},
+                          // The stalled command's reply comes 100 ms after
+                          // the poll went out; the poll's own comes 350 ms
+                          // later still.
+                          TimingCase{"Reply450FirstRepliesLate600", {.reply = 450ms, .odd = firstRepliesLate(600ms)}}),
         ::testing::Values(Road::identify, Road::read, Road::writeAndVerify)),
     timingCaseName);
+
+// ---- Programmers that send more replies than commands ----
+// These run alone like the slow-programmer table: they time the worker's
+// 500 ms as well.
+
+enum class Transfer { read, write, verify };
+
+struct TransferExports {
+    int32_t (*request)();
+    int32_t (*pending)();
+    int32_t (*done)();
+};
+
+TransferExports exportsOf(Transfer transfer)
+{
+    switch (transfer) {
+    case Transfer::read:
+        return {ReadEEPROM, isReadEEPROM, isReadEEPROMComplete};
+    case Transfer::write:
+        return {WriteEEPROM, isWriteEEPROM, isWriteEEPROMComplete};
+    case Transfer::verify:
+        break;
+    }
+    return {VerifyEEPROM, isVerifyEEPROM, isVerifyEEPROMComplete};
+}
+
+struct StatusZeroCase {
+    const char* name;
+    Transfer transfer;
+    bool pagerSwapped;  // another pager answers from the status-0 reply on
+};
+
+void PrintTo(const StatusZeroCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HidrawWorkerStatusZeroTest : public HidrawWorkerTest, public ::testing::WithParamInterface<StatusZeroCase> {};
+
+// The command at word 40 gets a status-0 reply and the whole reply 100 ms
+// later. The status-0 reply clears the request; the whole one answers
+// nothing: the request stays gone without a completion or a success, no more
+// of it reaches the pager or the image, and the next command is the poll
+// after 500 ms. The next request then gets the pager as it is.
+TEST_P(HidrawWorkerStatusZeroTest, WholeReplyAfterAStatusZeroOneServesNothing)
+{
+    const StatusZeroCase& c = GetParam();
+    const Image first = pattern(31);
+    // Differs from the first pager only before word 40: a transfer carried on
+    // from there would not notice the swap.
+    Image second = first;
+    std::for_each(second.begin(), second.begin() + 80, [](uint8_t& b) { b ^= 0xFF; });
+    const uint8_t letter = c.transfer == Transfer::write ? 'W' : 'R';
+    const Image written = pattern(32);
+    const Image notWritten = pattern(33);
+    start(first, Behaviour{.odd = {{.kind = OddReply::Kind::statusZeroThenWhole,
+                                    .letter = letter,
+                                    .address = 40,
+                                    .after = 100ms,
+                                    .swapTo = c.pagerSwapped ? std::optional(second) : std::nullopt}}});
+    const Image& pager = c.pagerSwapped ? second : first;
+    const TransferExports exports = exportsOf(c.transfer);
+    if (c.transfer == Transfer::write)
+        setLibraryImage(written);
+    if (c.transfer == Transfer::verify)
+        setLibraryImage(first);
+
+    ASSERT_EQ(exports.request(), -1);
+    ASSERT_TRUE(waitFor([&] { return exports.pending() == 0; }));
+    if (c.transfer == Transfer::write) {
+        // Before the whole reply: refused, as no pager is seen.
+        setLibraryImage(notWritten);
+        EXPECT_EQ(WriteEEPROM(), 0);
+    }
+    // The poll finds the pager again; the whole reply came long before.
+    ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+    EXPECT_EQ(exports.done(), 0) << "completed after it vanished";
+    EXPECT_EQ(isVerifyEEPROMSuccess(), 0);
+    EXPECT_EQ(exports.pending(), 0);
+
+    switch (c.transfer) {
+    case Transfer::read: {
+        Image partly{};
+        std::copy_n(first.begin(), 80, partly.begin());
+        EXPECT_EQ(libraryImage(), partly) << "bytes of the whole reply or after it in the image";
+        ASSERT_TRUE(read());
+        EXPECT_EQ(libraryImage(), pager);
+        break;
+    }
+    case Transfer::verify:
+        ASSERT_TRUE(verify());
+        EXPECT_EQ(isVerifyEEPROMSuccess(), pager == first ? -1 : 0);
+        break;
+    case Transfer::write:
+        break;
+    }
+    stopDevice();
+
+    if (c.transfer == Transfer::write) {
+        Image expected = first;
+        std::copy_n(written.begin(), 80, expected.begin());
+        EXPECT_EQ(pagerMemory(), expected);
+    }
+    const auto& log = commands();
+    const auto refused =
+        std::ranges::find_if(log, [&](const Command& cmd) { return cmd.letter == letter && cmd.address == 40; });
+    ASSERT_LT(std::next(refused), log.end());
+    const Command& next = *std::next(refused);
+    EXPECT_EQ(next.letter, 'R');
+    EXPECT_EQ(next.address, 0) << "not the poll";
+    EXPECT_GE(next.received - refused->received, 450ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExtraReplies, HidrawWorkerStatusZeroTest,
+                         ::testing::Values(StatusZeroCase{"Read", Transfer::read, false},
+                                           StatusZeroCase{"ReadPagerSwapped", Transfer::read, true},
+                                           StatusZeroCase{"VerifyPagerSwapped", Transfer::verify, true},
+                                           StatusZeroCase{"WriteThenAnotherImageRefused", Transfer::write, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct RepeatedReplyCase {
+    const char* name;
+    Behaviour behaviour;
+    int commandsAtOddReply;  // 2: the read stalled there and started again
+};
+
+void PrintTo(const RepeatedReplyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HidrawWorkerRepeatedReplyTest : public HidrawWorkerTest,
+                                      public ::testing::WithParamInterface<RepeatedReplyCase> {};
+
+// A reply sent again and again answers nothing and does not hold off the
+// stall: a read whose command goes unanswered starts again, identify gets
+// the programmer's identity, and the polls go on and see the pager pulled.
+TEST_P(HidrawWorkerRepeatedReplyTest, RepeatedReplyNeitherAnswersNorHoldsUpAnything)
+{
+    const RepeatedReplyCase& c = GetParam();
+    constexpr auto kBound = 15s;
+    const Image memory = pattern(41);
+    start(memory, c.behaviour);
+    ASSERT_TRUE(read(kBound));
+    EXPECT_EQ(libraryImage(), memory);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(identify(kBound)) << round;
+        EXPECT_EQ(getPagerProgrammerIdentity(), kIdentity) << round;
+    }
+    pullPager();
+    EXPECT_TRUE(waitFor([] { return isPagerConnected() == 0; }));
+    EXPECT_EQ(commandsAtOddReply(), c.commandsAtOddReply);
+    stopDevice();
+
+    EXPECT_EQ(overlappingCommands(), 0);
+    // The unanswered command is given up after 500 ms for the poll.
+    const auto& log = commands();
+    for (const OddReply& odd : c.behaviour.odd) {
+        const auto unanswered = std::ranges::find_if(
+            log, [&](const Command& cmd) { return cmd.letter == odd.letter && cmd.address == odd.address; });
+        ASSERT_LT(std::next(unanswered), log.end());
+        const Command& next = *std::next(unanswered);
+        EXPECT_EQ(next.address, 0) << "not the poll";
+        EXPECT_GE(next.received - unanswered->received, 450ms);
+        EXPECT_LT(next.received - unanswered->received, 750ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtraReplies, HidrawWorkerRepeatedReplyTest,
+    ::testing::Values(
+        RepeatedReplyCase{"Word38AgainEvery100Word40Unanswered",
+                          {.odd = {{.kind = OddReply::Kind::none, .letter = 'R', .address = 40}},
+                           .repeated = {'R', 38, 100ms}},
+                          2},
+        RepeatedReplyCase{"Word126AgainEvery100", {.repeated = {'R', kLastWord, 100ms}}, 0},
+        // An identify reply comes 460 ms after its command: a word-126 reply
+        // comes before it every time.
+        RepeatedReplyCase{"Word126AgainEvery450Reply460", {.reply = 460ms, .repeated = {'R', kLastWord, 450ms}}, 0}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace kestrix

@@ -205,6 +205,29 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 
+TEST_F(LinkTest, IdentityThatIsNoPagerTypeIsNotTaken)
+{
+    // With a pager: a poll's status-0 reply would drop the request.
+    openWithPager(pattern(17), 9);
+    ASSERT_EQ(IdentifyPagerProgrammer(), -1);
+    // The identify stalls and starts again.
+    std::vector<KestrixSimCommand> log;
+    ASSERT_TRUE(waitFor([&] {
+        log = commandLog(kPath);
+        const size_t first = findCommand(log, 0, 'I', 0);
+        return first < log.size() && findCommand(log, first + 1, 'I', 0) < log.size();
+    }));
+    const size_t first = findCommand(log, 0, 'I', 0);
+    ASSERT_LT(first + 1, log.size());
+    EXPECT_GE(gap(log[first], log[first + 1]), 450ms);
+    EXPECT_EQ(isIdentifyPagerProgrammerComplete(), 0);
+    EXPECT_EQ(isIdentifyPagerProgrammer(), -1);
+
+    ASSERT_EQ(kestrixSimSetIdentity(kPath, 5), 0);
+    EXPECT_TRUE(awaitCompletion(isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
+    EXPECT_EQ(getPagerProgrammerIdentity(), 5);
+}
+
 struct Operation {
     const char* name;
     int32_t operation;  // as the completion hook names it

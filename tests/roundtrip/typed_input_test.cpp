@@ -1,7 +1,7 @@
 // What a user types, pastes or commits through an input method is what the pager gets: each
-// box of every family, driven by real key, clipboard and input-method events, then Write
-// through the simulated programmer; the box must show what the filter let through, and the
-// pager must hold what the box shows.
+// box of every family, driven by real key, clipboard, mouse and input-method events, then Write
+// through the simulated programmer; the box must show what its filter and length let through,
+// and the pager must hold what the box shows.
 #include "roundtrip_support.h"
 
 #include "TextBytes.h"
@@ -22,29 +22,62 @@ using namespace roundtrip;
 
 namespace {
 
-enum class How { Type, CtrlV, ShiftInsert, InputMethod };
+enum class How {
+    Type,         // one key per character
+    CtrlAlt,      // one key per character, with Ctrl+Alt (AltGr on some keyboards)
+    OneKey,       // one key event that brings every character
+    CtrlV,
+    ShiftInsert,
+    MiddleClick,  // the mouse's paste of the selection, at the end of the text
+    InputMethod,
+};
 
 const char* howName(How how)
 {
     switch (how) {
     case How::Type:
         return "typed";
+    case How::CtrlAlt:
+        return "typed with Ctrl+Alt";
+    case How::OneKey:
+        return "one key bringing";
     case How::CtrlV:
         return "Ctrl+V";
     case How::ShiftInsert:
         return "Shift+Insert";
+    case How::MiddleClick:
+        return "middle click";
     case How::InputMethod:
         return "input method";
     }
     return "";
 }
 
-// One input into a box whose whole text is selected first (Ctrl+A), and what it then shows.
+// Where an input goes: over the whole text (Ctrl+A), at its end (End), or at a position
+// (Home and Right keys).
+constexpr int all = -1;
+constexpr int end = -2;
+
+// One input into a box, and what the box then shows.
 struct Input {
     How how;
     const char16_t* text;
     const char16_t* shown;
+    int at = all;
 };
+
+// A typed point moves to the frequency box's point, and the digits after it follow there.
+const std::vector<Input> typedFrequency = {
+    {How::Type, u"42.5125", u"42_.5125"},
+    {How::CtrlV, u"148.3375", u"148.3375"},
+    {How::Type, u"5.0125", u"158.0125", 1},
+};
+
+std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 enum class View { Simple, Full };
 
@@ -93,33 +126,54 @@ std::vector<BoxCase> tabbedCases(Editor e)
     return {
         // Single-byte characters go in (12 of them); the euro sign and the CJK character do not.
         {e, View::Simple, "txtStartup", "startupText", "",
-         {{How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJ", u"Caf\u00e9 !ABCDEF"}}},
+         {{How::OneKey, u"A\u20ac\u4e2d", u"A"},
+          {How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJ", u"Caf\u00e9 !ABCDEF"},
+          {How::CtrlAlt, u"19", u"Caf\u00e9 !ABCDEF", end}}},
+        // A paste the box would not take character for character is refused whole.
         {e, View::Simple, "txtCapcode(0)", "capcodes[0].capcode", "100",
-         {{How::CtrlV, u"12345678", u"100"}, {How::ShiftInsert, u"12a3-4", u"1234"}},
+         {{How::CtrlV, u"12345678", u"100"},
+          {How::ShiftInsert, u"12a3-4", u"100"},
+          {How::CtrlV, u"12.5", u"100"},
+          {How::MiddleClick, u"1.5", u"100", end},
+          {How::CtrlAlt, u"9a.", u"1009", end},
+          {How::CtrlAlt, u"1234", u"1009123", end}},
          ticking({QStringLiteral("chkEnCapcode(0)")})},
-        {e, View::Full, "txtSerialNo", "serialNo", "", {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"}}},
+        {e, View::Full, "txtSerialNo", "serialNo", "",
+         {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"}, {How::CtrlAlt, u"1.", u"AB12345678", end}}},
         {e, View::Full, "txtStartup", "startupText", "",
          {{How::InputMethod, u"Gr\u00fc\u00dfe \u4e2d\u6587 \u20ac5", u"Gr\u00fc\u00dfe  5"}}},
         {e, View::Full, "txtCannedToneA", "beepCodeEntries[0].toneOnlyText", "",
          {{How::ShiftInsert, u"Call 911 \u260e", u"Call 911 "}},
          ticking({QStringLiteral("ckToneOnlyTextReplacement")})},
         {e, View::Full, "cbFolderNameText(0)", "folders[0].name", "", {{How::Type, u"\u00c4\u20acb\u4e2dc", u"\u00c4bc"}}},
+        {e, View::Full, "cbFolderNameText(1)", "folders[1].name", "AB",
+         {{How::CtrlAlt, u"\u20ac1", u"AB1", end}, {How::CtrlAlt, u"90.", u"AB19", end},
+          {How::OneKey, u"CD", u"AB19", end}}},
         {e, View::Full, "txtCapCodeName(0)", "capcodes[0].name", "", {{How::CtrlV, u"J\u00f6rg\u4e2d", u"J\u00f6rg"}},
          ticking({textDisplay})},
-        {e, View::Full, "txtBeepCodeName(0)", "beepCodeEntries[0].name", "", {{How::Type, u"\u00a3\u20ac1", u"\u00a31"}},
+        {e, View::Full, "txtCapCodeName(3)", "capcodes[3].name", "", {{How::Type, u"ABCDEFGH", u"ABCDEF"}},
+         ticking({textDisplay})},
+        {e, View::Full, "txtBeepCodeName(0)", "beepCodeEntries[0].name", "",
+         {{How::Type, u"\u00a3\u20ac1", u"\u00a31"}, {How::MiddleClick, u"x\u20acyz\u4e2dw", u"\u00a31xyzw", end}},
          ticking({textDisplay})},
         {e, View::Full, "txtOTAPagerOffCommand", "otaPagerOffCommand", "",
          {{How::InputMethod, u"\u00d6FF\u4e2d", u"\u00d6FF"}}, ticking({QStringLiteral("chkOTAFlexibleOperation")})},
         {e, View::Full, "txtCapcode(0)", "capcodes[0].capcode", "100",
-         {{How::CtrlV, u"12345678", u"100"}, {How::CtrlV, u"1234567", u"1234567"}},
+         {{How::CtrlV, u"12345678", u"100"}, {How::CtrlV, u"1234567", u"1234567"}, {How::CtrlV, u"12.5", u"1234567"},
+          {How::CtrlAlt, u"8", u"1234567", end}},
          ticking({QStringLiteral("chkEnCapcode(0)")})},
         // The digits before the pasted point stay before the box's point.
         {e, View::Full, "txtFrequency", "frequency", "148.3375",
-         {{How::CtrlV, u"42.5125", u"_42.5125"},
-          {How::CtrlV, u"1590.125", u"_42.5125"},
-          {How::ShiftInsert, u"159.0125 MHz", u"159.0125"}}},
+         std::vector<Input>{{How::CtrlV, u"42.5125", u"_42.5125"},
+                            {How::CtrlV, u"1590.125", u"_42.5125"},
+                            {How::ShiftInsert, u"159.0125 MHz", u"159.0125"}} +
+             typedFrequency},
         {e, View::Full, "txtUserPgmPassword", "userPgmPassword", "1234",
-         {{How::CtrlV, u"98765", u"1234"}, {How::CtrlV, u"9x8y7z6", u"9876"}},
+         {{How::CtrlV, u"98765", u"1234"},
+          {How::CtrlV, u"9x8y7z6", u"1234"},
+          {How::CtrlV, u"-1.23", u"1234"},
+          {How::CtrlAlt, u"5", u"1234", end},
+          {How::OneKey, u"9x876", u"9876"}},
          ticking({QStringLiteral("chkEnableHandProgramming"), QStringLiteral("chkEnUserPgm")})},
     };
 }
@@ -130,11 +184,16 @@ std::vector<BoxCase> allCases()
     std::vector<BoxCase> cases = {
         // Q2/Q3: printable ASCII in every text; letters and blanks in canned words and tone texts.
         {q3, View::Simple, "txtStartup", "startupText", "",
-         {{How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJKL", u"Caf !ABCDEFGHI"}}},
+         {{How::Type, u"Caf\u00e9 \u20ac\u4e2d!ABCDEFGHIJKL", u"Caf !ABCDEFGHI"},
+          {How::CtrlAlt, u"19", u"Caf !ABCDEFGHI", end}}},
         {q3, View::Simple, "txtCapcode(0)", "capcode0", "100",
-         {{How::ShiftInsert, u"12345678", u"100"}, {How::CtrlV, u"1 234", u"1234"}},
+         {{How::ShiftInsert, u"12345678", u"100"}, {How::CtrlV, u"1 234", u"100"}, {How::CtrlV, u"1234", u"1234"}},
          ticking({QStringLiteral("chkEnCapcode(0)")})},
-        {q3, View::Full, "txtSerialNo", "serialNo", "", {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"}}},
+        {q3, View::Full, "txtSerialNo", "serialNo", "",
+         {{How::Type, u"AB\u00e9\u20ac\u4e2d12345678", u"AB12345678"},
+          {How::OneKey, u"A\u00e9", u"A"},
+          {How::Type, u"BCDEFGHIJ", u"ABCDEFGHIJ", end},
+          {How::CtrlAlt, u"1.", u"ABCDEFGHIJ", end}}},
         {q3, View::Full, "txtStartup", "startupText", "", {{How::InputMethod, u"Gr\u00fc\u00dfe 5!", u"Gre 5!"}},
          ticking({QStringLiteral("chkStartupMessage")})},
         {q3, View::Full, "txtCanned00", "canned[0]", "", {{How::CtrlV, u"Hi 5!", u"Hi "}}, cannedStyle(1)},
@@ -143,19 +202,40 @@ std::vector<BoxCase> allCases()
         {q3, View::Full, "txtCannedToneB", "cannedTone[B]", "",
          {{How::InputMethod, u"Call m\u00e9 2", u"Call m "}}, cannedStyle(0)},
         {q3, View::Full, "txtCapcode(0)", "capcode0", "100",
-         {{How::CtrlV, u"12345678", u"100"}, {How::ShiftInsert, u"2097151", u"2097151"}},
+         {{How::CtrlV, u"12345678", u"100"},
+          {How::ShiftInsert, u"2097151", u"2097151"},
+          {How::CtrlV, u"12.5", u"2097151"},
+          {How::Type, u"12", u"12"},
+          {How::MiddleClick, u"3x4", u"12", end},
+          {How::MiddleClick, u"34", u"1234", end}},
          ticking({QStringLiteral("chkEnCapcode(0)")})},
         {q3, View::Full, "txtFrequencyMaskEdit", "frequency", "148.3375",
-         {{How::CtrlV, u"42.5125", u"_42.5125"}, {How::ShiftInsert, u"\uff11159.0125", u"159.0125"}}},
+         std::vector<Input>{{How::CtrlV, u"42.5125", u"_42.5125"}, {How::ShiftInsert, u"\uff11159.0125", u"159.0125"}} +
+             typedFrequency},
         {q3, View::Full, "txtUserPgmPassword", "userPgmPassword", "1234",
-         {{How::CtrlV, u"98765", u"1234"}, {How::Type, u"4a3\u00b22\uff111", u"4321"}},
+         {{How::CtrlV, u"98765", u"1234"},
+          {How::Type, u"4a3\u00b22\uff111", u"4321"},
+          {How::CtrlV, u"-1.23", u"4321"},
+          {How::CtrlAlt, u"9", u"4321", end}},
          ticking({QStringLiteral("chkEnUserPgm")})},
         // Q4: number boxes only.
         {Editor::Q4, View::Full, "txtIndividualCapcode", "individualCapcode", "100",
-         {{How::CtrlV, u"12345678", u"100"}, {How::InputMethod, u"12\uff1334", u"1234"}}},
-        {Editor::Q4, View::Full, "txtPagerNo", "pagerNumber", "7", {{How::CtrlV, u"1234", u"7"}, {How::CtrlV, u"42", u"42"}}},
+         {{How::CtrlV, u"12345678", u"100"},
+          {How::InputMethod, u"12\uff1334", u"1234"},
+          {How::CtrlV, u"12.5", u"1234"},
+          {How::CtrlAlt, u"5678", u"1234567", end}}},
+        {Editor::Q4, View::Full, "txtPagerNo", "pagerNumber", "7",
+         {{How::CtrlV, u"1234", u"7"},
+          {How::CtrlV, u"4.2", u"7"},
+          {How::CtrlV, u"42", u"42"},
+          {How::Type, u"3", u"423", end},
+          {How::CtrlAlt, u"190", u"423", end},
+          {How::MiddleClick, u"5", u"423", end}}},
         {Editor::Q4, View::Full, "txtFrequency", "frequency", "148.3375",
-         {{How::CtrlV, u"42.5125", u"_42.5125"}, {How::ShiftInsert, u"159.0125", u"159.0125"}}},
+         std::vector<Input>{{How::CtrlV, u"42.5125", u"_42.5125"},
+                            {How::ShiftInsert, u"159.0125", u"159.0125"},
+                            {How::OneKey, u"15x9.0125", u"159.0125"}} +
+             typedFrequency},
     };
     for (const Editor e : {Editor::Q6, Editor::Q7}) {
         for (BoxCase& c : tabbedCases(e))
@@ -169,13 +249,43 @@ QString qs(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
+// Keys with Ctrl+Alt: a character of the keyboard's own keys with its key code, any other
+// as the key of a layout that has it (no key code, its text).
+void typeWithCtrlAlt(QWidget* edit, const QString& text)
+{
+    const auto modifiers = Qt::ControlModifier | Qt::AltModifier;
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(edit, c.toLatin1(), modifiers);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), modifiers);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), modifiers);
+        }
+    }
+}
+
 void enter(tk::TextBox& box, const Input& input)
 {
     auto* edit = static_cast<QLineEdit*>(box.widget()->focusProxy());
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (input.at == all) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    } else if (input.at == end) {
+        QTest::keyClick(edit, Qt::Key_End);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Home);
+        for (int i = 0; i < input.at; ++i)
+            QTest::keyClick(edit, Qt::Key_Right);
+    }
     switch (input.how) {
     case How::Type:
         tk::testing::typeInto(box, qs(input.text));
+        break;
+    case How::CtrlAlt:
+        typeWithCtrlAlt(edit, qs(input.text));
+        break;
+    case How::OneKey:
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, qs(input.text), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, qs(input.text), Qt::NoModifier);
         break;
     case How::CtrlV:
         QGuiApplication::clipboard()->setText(qs(input.text));
@@ -184,6 +294,10 @@ void enter(tk::TextBox& box, const Input& input)
     case How::ShiftInsert:
         QGuiApplication::clipboard()->setText(qs(input.text));
         QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case How::MiddleClick:
+        QGuiApplication::clipboard()->setText(qs(input.text), QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, QPoint(edit->width() - 2, edit->height() / 2));
         break;
     case How::InputMethod: {
         QInputMethodEvent commit;
@@ -254,8 +368,8 @@ TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
     for (BoxCase& c : allCases())
         groups[{c.editor, c.view}].push_back(std::move(c));
 
-    for (const auto& [key, cases] : groups) {
-        const auto [editor, view] = key;
+    // A group that fails stops there; the other groups still run.
+    const auto checkGroup = [this](Editor editor, View view, const std::vector<BoxCase>& cases) {
         SCOPED_TRACE(std::string(editorName(editor)) + (view == View::Simple ? ", simple view" : ", full view"));
         SimPager pager(editor);
         ASSERT_TRUE(pager.ready());
@@ -279,10 +393,14 @@ TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
             ASSERT_TRUE(box->enabled());
             box->setText(QString::fromLatin1(c.first));
             for (const Input& input : c.inputs) {
+                const QString before = box->text();
                 enter(*box, input);
-                EXPECT_EQ(box->text(), qs(input.shown))
+                // A platform without a selection has nothing for the middle button to paste.
+                const bool nothing =
+                    input.how == How::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
+                EXPECT_EQ(box->text(), nothing ? before : qs(input.shown))
                     << howName(input.how) << " \"" << qs(input.text).toStdString() << "\" into a box holding \""
-                    << c.first << '"';
+                    << before.toStdString() << '"';
             }
         }
         if (view == View::Simple && editor != Editor::Q4) {
@@ -302,5 +420,7 @@ TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
             EXPECT_EQ(heldValue(held, field), shownValue(*found[i], field))
                 << cases[i].box << ": the pager holds (left) what the box shows (right)";
         }
-    }
+    };
+    for (const auto& [key, cases] : groups)
+        checkGroup(key.first, key.second, cases);
 }

@@ -316,7 +316,11 @@ TEST_F(CapcodeControl, TypingAndPastingHoldToDigits)
     auto& other = control().txtCapcode[1];
     other.setText(QString());
     other.setFocus();
+    // A paste goes in character for character or not at all.
     QGuiApplication::clipboard()->setText(QStringLiteral("9x8 7-6"));
+    QTest::keyClick(other.widget()->findChild<QLineEdit*>(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(other.text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("9876"));
     QTest::keyClick(other.widget()->findChild<QLineEdit*>(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(other.text(), QStringLiteral("9876"));
 

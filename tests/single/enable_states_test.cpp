@@ -155,8 +155,8 @@ TEST_F(EnableStates, AnUnresolvedNameFailsLoudly)
                 EXPECT_NE(std::string(e.what()).find("cbNoSuchList"), std::string::npos) << e.what();
             }
         }
-        for (const Q3ListSpec& spec : q3Lists())
-            EXPECT_NO_THROW((void)w->list(QString::fromLatin1(spec.name))) << spec.name;
+        for (const Q3ListInfo& listInfo : q3Lists())
+            EXPECT_NO_THROW((void)w->list(QString::fromLatin1(listInfo.name))) << listInfo.name;
     }
 }
 

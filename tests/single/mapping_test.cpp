@@ -120,10 +120,8 @@ TEST_P(Mapping, FlagsShowTwoStatesAndStoreWhatTheyShow)
             shownBoxes.emplace_back("chkAlertReset", &w->chkAlertReset[g]);
         }
         shownBoxes.emplace_back("chkErrorDeduction", &w->chkErrorDeduction);
-        for (const auto& [name, b] : shownBoxes) {
+        for (const auto& [name, b] : shownBoxes)
             EXPECT_EQ(b->value(), inverted) << name;
-            EXPECT_TRUE(b->hasValue()) << name;
-        }
         EXPECT_EQ(w->chkAllTime.value(), plain);
 
         ASSERT_TRUE(w->collectViewIntoRecord());
@@ -189,17 +187,17 @@ TEST_P(Mapping, ListCodesShowAsPositionsAndUnshowableCodesKeepTheRecordByte)
     auto w = open(GetParam());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " code " + std::to_string(c.code));
-        const Q3ListSpec& spec = q3List(QString::fromLatin1(c.list));
+        const Q3ListInfo& listInfo = q3List(QString::fromLatin1(c.list));
         tk::ComboBox& list = w->list(QString::fromLatin1(c.list));
         // Show a valid code first, so that an unshowable one must clear it.
-        spec.field(Q3Globals::record) = spec.minutes ? 1 : 0;
+        listInfo.field(Q3Globals::record) = listInfo.minutes ? 1 : 0;
         w->showRecord();
         ASSERT_EQ(list.listIndex(), 0);
-        spec.field(Q3Globals::record) = c.code;
+        listInfo.field(Q3Globals::record) = c.code;
         w->showRecord();
         EXPECT_EQ(list.listIndex(), c.position);
         ASSERT_TRUE(w->collectViewIntoRecord());
-        EXPECT_EQ(spec.field(Q3Globals::record), c.stored);
+        EXPECT_EQ(listInfo.field(Q3Globals::record), c.stored);
     }
     // A choice in the list becomes the record's code.
     w->list(QStringLiteral("cbOutOfRangeDetectTime")).setListIndex(9);

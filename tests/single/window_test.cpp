@@ -80,7 +80,7 @@ TEST_P(Views, AdvancedPasswordSwitchesOnceToTheTabbedView)
     EXPECT_EQ(w->txtCapcode[0].text(), "4711");
     EXPECT_EQ(w->txtCapcode[1].text(), "777");
     EXPECT_EQ(w->chkEnCapcode[1].value(), 1);
-    // A read or load now shows the tabs, never the capcode control again.
+    // From here on a read or load shows the tabs, never the capcode control again.
     w->showRecord();
     EXPECT_TRUE(w->fullView());
     EXPECT_FALSE(w->simpleCapcodeControl1.visible());
@@ -99,8 +99,8 @@ TEST_P(Views, ListsAreFilledOnceWithTheirItems)
     EXPECT_EQ(w->list(QStringLiteral("cbUrgentFunc")).list(4), "Function D");
     EXPECT_EQ(w->list(QStringLiteral("cbIFFreq")).list(2), "0 MHz");
     int total = 0;
-    for (const Q3ListSpec& spec : q3Lists()) {
-        EXPECT_EQ(w->list(QString::fromLatin1(spec.name)).listCount(), spec.items.size()) << spec.name;
+    for (const Q3ListInfo& listInfo : q3Lists()) {
+        EXPECT_EQ(w->list(QString::fromLatin1(listInfo.name)).listCount(), listInfo.items.size()) << listInfo.name;
         ++total;
     }
     EXPECT_EQ(total, 28);
@@ -380,15 +380,9 @@ TEST_P(Views, CapcodeAndFrequencyBoxes)
             EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
         }
     }
-    int key = 'a';
-    w->txtCapcode_KeyPress(key);
-    EXPECT_EQ(key, 0);
-    key = '5';
-    w->txtCapcode_KeyPress(key);
-    EXPECT_EQ(key, '5');
-    key = 'x';
-    w->txtUserPgmPassword.onKeyPress(key);
-    EXPECT_EQ(key, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(w->txtCapcode[i].digitBox()) << i;
+    EXPECT_TRUE(w->txtUserPgmPassword.digitBox());
 
     struct FrequencyCase {
         const char* text;

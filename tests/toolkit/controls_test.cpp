@@ -135,8 +135,8 @@ TEST(ListControls, ImpossibleValuesAreErrorsThatKeepTheValue)
 }
 
 // Check boxes take 0, 1 and 2 (greyed) and give back what they were given until the user
-// clicks; a setting no state can show leaves the box greyed without a value of its own.
-TEST(CheckBoxes, ThreeStatesAndNoValueUntilTheUserClicks)
+// clicks; a click never greys a box.
+TEST(CheckBoxes, ThreeStatesUntilTheUserClicks)
 {
     ListWindow w;
     ASSERT_TRUE(tk::testing::showAndActivate(w));
@@ -145,7 +145,6 @@ TEST(CheckBoxes, ThreeStatesAndNoValueUntilTheUserClicks)
     w.chkKeep.setValue(2);
     EXPECT_EQ(w.chkKeep.value(), 2);
     EXPECT_TRUE(w.chkKeep.ticked());
-    EXPECT_TRUE(w.chkKeep.hasValue());
     EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
     w.chkKeep.setValue(2);
     EXPECT_EQ(w.clicks, QStringList({"chk:2"}));
@@ -158,28 +157,17 @@ TEST(CheckBoxes, ThreeStatesAndNoValueUntilTheUserClicks)
         {[&] { w.chkKeep.setValue(2); }, 1},
         {[&] { w.chkKeep.setValue(1); }, 0},
         {[&] { w.chkKeep.setValue(0); }, 1},
-        {[&] { w.chkKeep.setNoValue(); }, 1},
     };
     for (const Click& c : clicks) {
         c.before();
         tk::testing::clickOn(w.chkKeep);
         EXPECT_EQ(w.chkKeep.value(), c.value);
-        EXPECT_TRUE(w.chkKeep.hasValue());
         EXPECT_EQ(box->checkState(), c.value == 1 ? Qt::Checked : Qt::Unchecked);
     }
     // Never greyed by a click: two more clicks go back and forth.
     tk::testing::clickOn(w.chkKeep);
     tk::testing::clickOn(w.chkKeep);
     EXPECT_EQ(w.chkKeep.value(), 1);
-
-    w.clicks.clear();
-    w.chkKeep.setNoValue();
-    EXPECT_FALSE(w.chkKeep.hasValue());
-    EXPECT_EQ(w.chkKeep.value(), 2);
-    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
-    w.chkKeep.setValue(2);  // the same state, now a value of its own
-    EXPECT_TRUE(w.chkKeep.hasValue());
-    EXPECT_EQ(w.clicks, QStringList({"chk:2"}));
 }
 
 TEST(CheckBoxes, AlignedRightTheCaptionStandsLeftAndTheBoxRight)

@@ -90,8 +90,8 @@ TEST(KeyFilter, SwallowsKeysAndFiltersPastedAndComposedText)
     QApplication::sendEvent(edit, &commit);
     EXPECT_EQ(w.txtCapcode.text(), QStringLiteral("98"));
 
-    // The filter never sees the paste key itself (it once got Ctrl+V as the character 22 and
-    // could swallow the paste): the paste's characters alone pass it.
+    // The filter never sees the paste key itself (Ctrl+V as the character 22, which it could
+    // swallow): the paste's characters alone pass it.
     w.txtCapcode.onKeyPress = [](int& k) {
         if (k == 22 || k == 'x')
             k = 0;

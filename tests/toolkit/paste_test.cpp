@@ -1,6 +1,6 @@
 // Editing keys and pastes in text boxes: the editing keys are commands that every box obeys,
-// a paste brings its characters through the box's filter, a number box takes a paste whole
-// or not at all, and a masked box places a pasted value at its point.
+// a paste brings its characters through the box's filter, a digit box takes a paste character
+// for character or not at all, and a masked box places a pasted value at its point.
 #include "gui_test.h"
 #include "qstring_print.h"
 
@@ -36,7 +36,7 @@ public:
         setClientSize(6000, 3000);
         txtNumber.setBounds(120, 120, 1500, 315);
         txtNumber.setMaxLength(7);
-        txtNumber.setPasteWhole(true);
+        txtNumber.setDigitBox(true);
         txtNumber.onKeyPress = [this](int& k) {
             keys << k;
             if (!isDigitKey(k))
@@ -179,7 +179,10 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
     } cases[] = {
         {true, "", 0, "12345678", ""},           // one digit too many: refused, not cut
         {true, "0001234", -1, "12345678", "0001234"},
-        {true, "", 0, "12a3-4 5", "12345"},      // the filter drops what a number box does not take
+        {true, "", 0, "12a3-4 5", ""},           // a character the box does not take: refused whole
+        {true, "0001234", -1, "12.5", "0001234"},
+        {true, "123", 3, "-1", "123"},
+        {true, "123", 3, "4\n", "123"},
         {true, "123", 3, "4567", "1234567"},
         {true, "123", 3, "45678", "123"},        // four places left
         {true, "0001234", -1, "7654321", "7654321"},
@@ -272,4 +275,34 @@ TEST(KeyFilter, ACharacterBeyondLatin1ReachesTheFilterAsItself)
     QApplication::sendEvent(lineEdit(w.txtText), &commit);
     EXPECT_EQ(w.keys, QList<int>({0x4E2D, 0xFC}));
     EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fc"));
+
+    // A character beyond 0xFFFF is one key press, and no box takes it: half of it never goes in.
+    w.txtText.onKeyPress = [&w](int& k) { w.keys << k; };
+    w.keys.clear();
+    const QString smile = QString::fromUtf16(u"\U0001F642");
+    QTest::sendKeyEvent(QTest::Press, lineEdit(w.txtText), Qt::Key_unknown, smile, Qt::NoModifier);
+    commit.setCommitString(smile + QStringLiteral("a"));
+    QApplication::sendEvent(lineEdit(w.txtText), &commit);
+    EXPECT_EQ(w.keys, QList<int>({0x1F642, 0x1F642, 'a'}));
+    EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fca"));
+}
+
+// The line edit holds the length itself, so that a road the box does not know (an accessibility
+// tool, a widget's own insert) cannot pass it either; text set by code is not cut.
+TEST(KeyFilter, TheLineEditItselfHoldsTheLength)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    for (tk::TextBox* box : {&w.txtNumber, &w.txtText}) {
+        SCOPED_TRACE(box->name().toStdString());
+        prepare(*box, QStringLiteral("123"), 3);
+        lineEdit(*box)->insert(QStringLiteral("45678"));
+        EXPECT_EQ(box->text(), QStringLiteral("1234567"));
+
+        box->setText(QStringLiteral("123456789"));
+        EXPECT_EQ(box->text(), QStringLiteral("123456789"));
+        lineEdit(*box)->setCursorPosition(9);
+        lineEdit(*box)->insert(QStringLiteral("0"));
+        EXPECT_EQ(box->text(), QStringLiteral("123456789"));
+    }
 }

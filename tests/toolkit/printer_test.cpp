@@ -1,4 +1,5 @@
-// Print lines (zones and numbers), the printer's outcomes, and one real print job.
+// Print lines (zones and numbers), the general date of report headers, the printer's outcomes,
+// and one real print job.
 #include "gui_test.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -39,6 +41,44 @@ TEST(PrintLines, ZonesAndNumbers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.line.text(), c.expected) << c.what;
+}
+
+// The general date of a report header: the short date and the time with seconds, with the
+// locale's time zone taken out together with the brackets and separators around it.
+TEST(GeneralDate, EveryLocaleLeavesNothingOfTheZone)
+{
+    const struct {
+        const char* format;
+        const char* without;
+    } formats[] = {
+        {"H:mm:ss (t)", "H:mm:ss"},
+        {"HH:mm:ss t", "HH:mm:ss"},
+        {"h:mm:ss AP, t", "h:mm:ss AP"},
+        {"APh:mm:ss [t]", "APh:mm:ss"},
+        {"Bh:mm:ss [t]", "APh:mm:ss"},
+        {"t HH:mm:ss", "HH:mm:ss"},
+        {"H:mm:ss 'ch'. t", "H:mm:ss 'ch'."},
+        {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+        {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
+        {"HH:mm 'at' ss tttt", "HH:mm 'at' ss"},
+        {"HH:mm ( t ) ss", "HH:mm ss"},
+    };
+    for (const auto& f : formats)
+        EXPECT_EQ(tk::timeFormatWithoutZone(QString::fromUtf8(f.format)), QString::fromUtf8(f.without)) << f.format;
+
+    const QDateTime t(QDate(2026, 12, 14), QTime(22, 18, 56));
+    const QString zone = t.timeZoneAbbreviation();
+    const QRegularExpression leftOver(QStringLiteral("[(\\[]\\s*[)\\]]|[,;\\s]$|^\\s"));
+    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const QString text = tk::generalDateText(t, locale);
+        SCOPED_TRACE(locale.name().toStdString() + ": " + text.toStdString());
+        EXPECT_TRUE(text.startsWith(locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ')));
+        EXPECT_FALSE(text.contains(leftOver));
+        EXPECT_FALSE(text.contains(zone));
+        EXPECT_TRUE(text.contains(locale.toString(56).right(1)));  // the seconds
+    }
+    EXPECT_EQ(tk::generalDateText(t, QLocale(QStringLiteral("es_ES"))), QStringLiteral("14/12/26 22:18:56"));
 }
 
 TEST(Printer, DocumentsAreComposedAsLinesAndSentOnEndDoc)

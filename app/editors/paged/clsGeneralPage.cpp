@@ -108,6 +108,7 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable this capcode"));
         chkEnCapcode[i].setBounds(2010, top, 255, 315);
         txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setDigitBox(true);
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode %1 (range 8 to 2097151)").arg(number));
         txtCapcode[i].setBounds(2445, top, 900, 315);
         ccinc[i].setToolTip(capcodeIncrementToolTip());
@@ -188,12 +189,6 @@ void clsTabbedGeneralPage::chkEnCapcodeClick(int16_t& index, bool enable)
     chkCapcodeIsPrivate[index].setEnabled(enable);
 }
 
-void clsTabbedGeneralPage::txtCapcodeKeyPress(int16_t& /*index*/, int& keyAscii)
-{
-    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
-}
-
 void clsTabbedGeneralPage::txtCapcodeChange(int16_t& index)
 {
     const QString text = txtCapcode[index].text();
@@ -233,7 +228,8 @@ void clsTabbedGeneralPage::txtFrequencyChange(const QString& frequency)
 
 void clsTabbedGeneralPage::txtFrequencyKeyPress(int& keyAscii)
 {
-    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), txtFrequency.text()))
+    // The box's point is its mask's: a typed point moves there.
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), txtFrequency.clipText()))
         keyAscii = 0;
 }
 

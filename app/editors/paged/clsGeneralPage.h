@@ -19,7 +19,6 @@ public:
 
     // Relayed events of the tab's controls.
     void chkEnCapcodeClick(int16_t& index, bool enable);
-    void txtCapcodeKeyPress(int16_t& index, int& keyAscii);
     void txtCapcodeChange(int16_t& index);
     void txtCapcodeValidate(int16_t& index, bool& cancel);
     void txtFrequencyChange(const QString& frequency);

@@ -3,7 +3,6 @@
 
 #include "frmPagerTabbed.h"
 
-#include "KeyFilters.h"
 #include "Language.h"
 #include "ReportTexts.h"
 #include "TextBytes.h"
@@ -37,16 +36,11 @@ clsTabbedHandProgrammingPage::clsTabbedHandProgrammingPage(const PageContext& co
     lblHandProgramRequirePassword.setCaption(QStringLiteral("Require password"));
     lblHandProgramRequirePassword.setBounds(1560, 930, 2400, 255);
     txtUserPgmPassword.setMaxLength(4);
+    txtUserPgmPassword.setDigitBox(true);
     txtUserPgmPassword.setText(QStringLiteral("XXXX"));
     txtUserPgmPassword.setBounds(360, 1380, 900, 315);
     lblHandProgramPassword.setCaption(QStringLiteral("Password"));
     lblHandProgramPassword.setBounds(1560, 1410, 2400, 255);
-}
-
-void clsTabbedHandProgrammingPage::txtUserPgmPasswordKeyPress(int& keyAscii)
-{
-    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
 }
 
 void clsTabbedHandProgrammingPage::enableHandProgramming(bool enable)

@@ -1,7 +1,7 @@
 // Tab 9 "Hand Program" of the Q6 and Q7 windows: whether the pager may be
 // programmed by hand and whether that needs its 4-digit user-program password.
 // One class serves both families; the Q6 page also puts its captions into the
-// current language. The window wires the password box's key filter to this page.
+// current language. The password box is a digit box.
 #pragma once
 
 #include "tabbedPage.h"
@@ -12,7 +12,6 @@ class clsTabbedHandProgrammingPage : public clsTabbedPage {
 public:
     explicit clsTabbedHandProgrammingPage(const PageContext& context);
 
-    void txtUserPgmPasswordKeyPress(int& keyAscii);
     void enableHandProgramming(bool enable);
     void enableUserProgramPassword(bool enable);
 

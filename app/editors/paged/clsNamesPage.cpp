@@ -45,8 +45,7 @@ clsTabbedNamesPage::clsTabbedNamesPage(const PageContext& context)
         capHead.setCaption(QStringLiteral("Cap Code %1 Description").arg(i + 1));
         capHead.setBounds(240, top, 3400, 255);
         auto& capName = txtCapCodeName.add(frameNamesCapcode, QStringLiteral("txtCapCodeName"));
-        // The fourth box was designed without a limit; a save cuts its text to the field.
-        capName.setMaxLength(i == nameCount - 1 ? 0 : 6);
+        capName.setMaxLength(6);
         capName.setText(QStringLiteral("XXXXXX"));
         capName.setBounds(240, top + 270, 1200, 315);
 

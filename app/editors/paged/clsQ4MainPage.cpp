@@ -18,21 +18,9 @@ kestrix::Q4Record& record()
 
 } // namespace
 
-void clsQ4MainPage::txtCapcodeKeyPress(int& keyAscii)
-{
-    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
-}
-
-void clsQ4MainPage::txtPagerNoKeyPress(int& keyAscii)
-{
-    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
-}
-
 void clsQ4MainPage::txtFrequencyKeyPress(int& keyAscii)
 {
-    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.text()))
+    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.clipText()))
         keyAscii = 0;
 }
 

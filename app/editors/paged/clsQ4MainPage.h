@@ -20,12 +20,8 @@ public:
     static constexpr std::array<const char*, 2> baudTexts{"512bps", "1200bps"};
     static constexpr std::array<const char*, 2> pocsagPolarityTexts{"Standard", "Inverted"};
 
-    // Key filters of the capcode boxes and the pager-number box: digits and
-    // Backspace only.
-    void txtCapcodeKeyPress(int& keyAscii);
-    void txtPagerNoKeyPress(int& keyAscii);
-    // The frequency box's key filter (digits, Backspace, one "."); the window's
-    // mask does this job, so it does not call it.
+    // The frequency box's key filter (digits, Backspace, and a "." that moves to the
+    // box's point); the window's mask does this job, so it does not call it.
     void txtFrequencyKeyPress(int& keyAscii);
     // The band label for a frequency text.
     void txtFrequencyChange(const QString& frequency);

@@ -87,10 +87,9 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
         tk::TextBox& box = *capcodeBox(row);
         box.setBounds(2160, top, 1000, 315);
         box.setMaxLength(7);
+        box.setDigitBox(true);
         box.setToolTip(QStringLiteral("CapCode range 8 to 2097151"));
         box.setText(QStringLiteral("1234567"));
-        box.onKeyPress = [this](int& keyAscii) { mainPage.txtCapcodeKeyPress(keyAscii); };
-        box.setPasteWhole(true);
         box.onValidate = [this, &box](bool& cancel) { txtCapcode_Validate(box, cancel); };
 
         Q4ccInc[row].setBounds(3240, top, 1200, 315);
@@ -119,9 +118,8 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     lblPagerNo.setBounds(120, 300, 1900, 255);
     txtPagerNo.setBounds(2040, 240, 600, 315);
     txtPagerNo.setMaxLength(3);
+    txtPagerNo.setDigitBox(true);
     txtPagerNo.setText(QStringLiteral("Text5"));
-    txtPagerNo.onKeyPress = [this](int& keyAscii) { mainPage.txtPagerNoKeyPress(keyAscii); };
-    txtPagerNo.setPasteWhole(true);
     Q4_SerNumKeep.setCaption(QStringLiteral("Don't Write Pager Number (Keep existing)"));
     Q4_SerNumKeep.setToolTip(QStringLiteral(
         "If checked, the existing serial number in the pager will be maintained after a write operation."));

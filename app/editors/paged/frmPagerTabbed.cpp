@@ -255,11 +255,6 @@ void frmPagerTabbed::txtCapcode_Change(int16_t index)
     generalPage().txtCapcodeChange(index);
 }
 
-void frmPagerTabbed::txtCapcode_KeyPress(int16_t index, int& keyAscii)
-{
-    generalPage().txtCapcodeKeyPress(index, keyAscii);
-}
-
 void frmPagerTabbed::txtCapcode_Validate(int16_t index, bool& cancel)
 {
     generalPage().txtCapcodeValidate(index, cancel);
@@ -286,11 +281,6 @@ void frmPagerTabbed::frequencyLostFocus()
 void frmPagerTabbed::frequencyValidate(bool& cancel)
 {
     checkFrequency(frequencyWithZeros(generalPage().txtFrequency), cancel);
-}
-
-void frmPagerTabbed::txtUserPgmPassword_KeyPress(int& keyAscii)
-{
-    requiredPage<clsTabbedHandProgrammingPage>(PageId::HandProgramming).txtUserPgmPasswordKeyPress(keyAscii);
 }
 
 // ---- Dependencies ---------------------------------------------------------------------------
@@ -448,8 +438,6 @@ void frmPagerTabbed::wireGeneralPage(clsTabbedGeneralPage& general)
 {
     for (int16_t i = 0; i < capcodeRows; ++i) {
         general.txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
-        general.txtCapcode[i].onKeyPress = [this, i](int& key) { txtCapcode_KeyPress(i, key); };
-        general.txtCapcode[i].setPasteWhole(true);
         general.txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         general.chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         general.chkCapcodeIsPrivate[i].onClick = [this, i] { chkCapcodeIsPrivate_Click(i); };
@@ -497,8 +485,6 @@ void frmPagerTabbed::wirePage(clsTabbedPage& page)
     if (auto* hand = dynamic_cast<clsTabbedHandProgrammingPage*>(&page)) {
         hand->chkEnableHandProgramming.onClick = handler(&frmPagerTabbed::chkEnableHandProgramming_Click);
         hand->chkEnUserPgm.onClick = handler(&frmPagerTabbed::chkEnUserPgm_Click);
-        hand->txtUserPgmPassword.onKeyPress = [this](int& key) { txtUserPgmPassword_KeyPress(key); };
-        hand->txtUserPgmPassword.setPasteWhole(true);
     }
     if (auto* ota = dynamic_cast<clsTabbedOverTheAirPage*>(&page)) {
         ota->chkOTAFlexibleOperation.onClick = handler(&frmPagerTabbed::chkOTAFlexibleOperation_Click);

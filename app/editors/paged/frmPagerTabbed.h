@@ -109,13 +109,11 @@ public:
     void StepCmd_Click();
     void ccinc_Click(int16_t index);
     void txtCapcode_Change(int16_t index);
-    void txtCapcode_KeyPress(int16_t index, int& keyAscii);
     void txtCapcode_Validate(int16_t index, bool& cancel);
     void frequencyValidate(bool& cancel);
     void frequencyChange();
     void frequencyKeyPress(int& keyAscii);
     void frequencyLostFocus();
-    void txtUserPgmPassword_KeyPress(int& keyAscii);
 
     // The dependency handlers.
     void cbBaud_Click();

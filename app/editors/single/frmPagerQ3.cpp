@@ -237,6 +237,7 @@ void frmQ3Editor::buildGeneralTab()
         chkEnCapcode[i].setToolTip(QStringLiteral("Enable CapCode ") + n);
         txtCapcode[i].setBounds(1500, top, 960, 315);
         txtCapcode[i].setMaxLength(7);
+        txtCapcode[i].setDigitBox(true);
         txtCapcode[i].setText(QStringLiteral("Text1"));
         txtCapcode[i].setToolTip(QStringLiteral("The value for CapCode ") + n + QStringLiteral(" (range 8 to 2097151)"));
         ccInc[i].setBounds(2700, top, 900, 315);
@@ -456,6 +457,7 @@ void frmQ3Editor::buildOptionTabs()
     addLabel(Frame6, QStringLiteral("lblUserPgmPassword"), QStringLiteral("Password"), 240, 820, 1200);
     txtUserPgmPassword.setBounds(1500, 780, 900, 315);
     txtUserPgmPassword.setMaxLength(4);
+    txtUserPgmPassword.setDigitBox(true);
     if (variant_ == Q3Variant::Q3)
         txtUserPgmPassword.setBackColor(QApplication::palette().color(QPalette::Button));
 }
@@ -506,8 +508,6 @@ void frmQ3Editor::wireHandlers()
     for (int i = 0; i < 4; ++i) {
         chkEnCapcode[i].onClick = [this, i] { chkEnCapcode_Click(i); };
         txtCapcode[i].onChange = [this, i] { txtCapcode_Change(i); };
-        txtCapcode[i].onKeyPress = [this](int& k) { txtCapcode_KeyPress(k); };
-        txtCapcode[i].setPasteWhole(true);
         txtCapcode[i].onValidate = [this, i](bool& cancel) { txtCapcode_Validate(i, cancel); };
         ccInc[i].onClick = [this, i] { ccInc_Click(i); };
     }
@@ -516,8 +516,6 @@ void frmQ3Editor::wireHandlers()
     txtFrequencyMaskEdit.onChange = [this] { frequencyChange(); };
     txtFrequencyMaskEdit.onGotFocus = [this] { frequencyGotFocus(); };
     txtFrequencyMaskEdit.onLostFocus = [this] { frequencyLostFocus(); };
-    txtUserPgmPassword.onKeyPress = keyPressFilter(isDigitOrBackspace);
-    txtUserPgmPassword.setPasteWhole(true);
     // The pager keeps printable characters in its texts, and only letters in the canned words
     // and tone texts.
     txtSerialNo.onKeyPress = keyPressFilter(isPrintableKeyAllowed);
@@ -659,9 +657,9 @@ void frmQ3Editor::hideReducedControls()
 
 void frmQ3Editor::fillCombos()
 {
-    for (const Q3ListSpec& spec : q3Lists()) {
-        tk::ComboBox& box = list(QString::fromLatin1(spec.name));
-        for (const QString& item : spec.items)
+    for (const Q3ListInfo& listInfo : q3Lists()) {
+        tk::ComboBox& box = list(QString::fromLatin1(listInfo.name));
+        for (const QString& item : listInfo.items)
             box.addItem(item);
     }
 }
@@ -689,12 +687,6 @@ void frmQ3Editor::enableToneTexts(bool enable)
 }
 
 // ---- Capcode, frequency and password boxes ----------------------------------------------------
-
-void frmQ3Editor::txtCapcode_KeyPress(int& keyAscii)
-{
-    if (!isDigitOrBackspace(static_cast<int16_t>(keyAscii)))
-        keyAscii = 0;
-}
 
 namespace {
 

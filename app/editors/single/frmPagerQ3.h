@@ -32,7 +32,6 @@ public:
     void showRecord();
     void simpleCapcodeControl1_AdvancedOK();
     void txtCapcode_Change(int index);
-    void txtCapcode_KeyPress(int& keyAscii);
     void txtCapcode_Validate(int index, bool& cancel);
     void frequencyValidate(bool& cancel);
     void frequencyChange();

@@ -175,9 +175,9 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     // Every flag but allTime holds 0 for on; each is stored as 0 or 1, the state its box shows.
     auto flag = [](const tk::CheckBox& box, std::uint8_t& byte) { storeFlag(box, byte, Flag::inverted); };
     // The lists, each into the record byte its table entry names.
-    for (const Q3ListSpec& spec : q3Lists())
-        storeListIndex(list(QString::fromLatin1(spec.name)), spec.field(r),
-                       [&spec](int position) { return q3ListCode(spec, position); });
+    for (const Q3ListInfo& listInfo : q3Lists())
+        storeListIndex(list(QString::fromLatin1(listInfo.name)), listInfo.field(r),
+                       [&listInfo](int position) { return q3ListCode(listInfo, position); });
 
     flag(chkUrgentCall, r.urgentCall);
     storeFieldText(txtSerialNo.text(), r.serialNo);

@@ -21,9 +21,9 @@ const QStringList functionItems{QStringLiteral("Tone A"), QStringLiteral("Tone B
 
 #define Q3_FIELD(f) [](Q3Record& r) -> std::uint8_t& { return r.f; }
 
-const std::array<Q3ListSpec, 28>& lists()
+const std::array<Q3ListInfo, 28>& lists()
 {
-    static const std::array<Q3ListSpec, 28> table{{
+    static const std::array<Q3ListInfo, 28> table{{
         {"cbUrgentAddr", Q3_FIELD(urgentAddr), {"All", "Address 1", "Address 2", "Address 3", "Address 4"}, false},
         {"cbUrgentFunc", Q3_FIELD(urgentFunc), {"All", "Function A", "Function B", "Function C", "Function D"}, false},
         {"cbBaud", Q3_FIELD(baud), {"512bps", "1200bps", "2400bps"}, false},
@@ -63,20 +63,20 @@ const std::array<Q3ListSpec, 28>& lists()
 
 } // namespace
 
-std::span<const Q3ListSpec> q3Lists()
+std::span<const Q3ListInfo> q3Lists()
 {
     return lists();
 }
 
-const Q3ListSpec& q3List(const QString& name)
+const Q3ListInfo& q3List(const QString& name)
 {
-    for (const Q3ListSpec& list : lists())
+    for (const Q3ListInfo& list : lists())
         if (name == QLatin1String(list.name))
             return list;
     throw tk::ProgrammingError("no Q3 list named " + name.toStdString());
 }
 
-int q3ListPosition(const Q3ListSpec& list, std::uint8_t code)
+int q3ListPosition(const Q3ListInfo& list, std::uint8_t code)
 {
     if (!list.minutes)
         return code;
@@ -86,7 +86,7 @@ int q3ListPosition(const Q3ListSpec& list, std::uint8_t code)
     return code - 1;
 }
 
-std::uint8_t q3ListCode(const Q3ListSpec& list, int position)
+std::uint8_t q3ListCode(const Q3ListInfo& list, int position)
 {
     return static_cast<std::uint8_t>(list.minutes ? position + 1 : position);
 }

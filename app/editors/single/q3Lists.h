@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-struct Q3ListSpec {
+struct Q3ListInfo {
     const char* name;                          // "cbBaud"
     std::uint8_t& (*field)(kestrix::Q3Record&); // the record's byte behind the list
     QStringList items;                         // position 0 first
@@ -19,11 +19,11 @@ struct Q3ListSpec {
 };
 
 // The 28 lists in the order in which fillCombos fills them.
-std::span<const Q3ListSpec> q3Lists();
+std::span<const Q3ListInfo> q3Lists();
 // The list of that name; a name no list has is a programming error (tk::ProgrammingError).
-const Q3ListSpec& q3List(const QString& name);
+const Q3ListInfo& q3List(const QString& name);
 
 // The position that shows a code; may lie outside the list (no entry can show it).
-int q3ListPosition(const Q3ListSpec& list, std::uint8_t code);
+int q3ListPosition(const Q3ListInfo& list, std::uint8_t code);
 // The code of a position of the list (0 or more).
-std::uint8_t q3ListCode(const Q3ListSpec& list, int position);
+std::uint8_t q3ListCode(const Q3ListInfo& list, int position);

@@ -290,21 +290,10 @@ void CheckBox::setValue(int v)
 {
     if (v < 0 || v > 2)
         invalidValue();
-    hasValue_ = true;
     if (v == value_)
         return;
     value_ = v;
     show(v);
-    fire(onClick);
-}
-
-void CheckBox::setNoValue()
-{
-    hasValue_ = false;
-    if (value_ == 2)
-        return;
-    value_ = 2;
-    show(2);
     fire(onClick);
 }
 
@@ -313,7 +302,6 @@ void CheckBox::userClicked()
     // Qt has already moved the box on: greyed and unticked boxes become ticked.
     const int v = box()->checkState() == Qt::Checked ? 1 : 0;
     show(v);
-    hasValue_ = true;
     if (v == value_)
         return;
     value_ = v;
@@ -359,6 +347,7 @@ void TextBox::setTextNow(const QString& t)
         return;
     {
         const QSignalBlocker block(edit());
+        limitEdit(t.size());
         edit()->setText(t);
     }
     last_ = text();
@@ -377,6 +366,17 @@ void TextBox::textEdited()
 void TextBox::setMaxLength(int n)
 {
     maxLength_ = n < 0 ? 0 : n;
+    const QSignalBlocker block(edit());
+    limitEdit(edit()->text().size());
+}
+
+void TextBox::limitEdit(qsizetype textLength)
+{
+    // The line edit keeps the limit too, so that no road in passes it; text set by code is not
+    // cut, so there the limit is at least that text's length.
+    const int limit = maxLength_ > 0 ? std::max(maxLength_, static_cast<int>(textLength)) : 32767;
+    if (edit()->maxLength() != limit)
+        edit()->setMaxLength(limit);
 }
 
 void TextBox::setPasswordChar(QChar c)
@@ -443,6 +443,19 @@ void MaskedEdit::setPromptChar(QChar c)
 {
     prompt_ = c;
     applyMask();
+}
+
+QString MaskedEdit::clipText() const
+{
+    const QString shown = text();
+    if (mask_.isEmpty())
+        return shown;
+    QString typed;
+    for (qsizetype i = 0; i < shown.size() && i < mask_.size(); ++i) {
+        if (mask_[i] == QLatin1Char('#'))
+            typed += shown[i];
+    }
+    return typed;
 }
 
 void MaskedEdit::applyMask()

@@ -94,11 +94,6 @@ public:
     // Throws Error(380) for anything but 0, 1 and 2; runs onClick when the value changes.
     void setValue(int v);
     bool ticked() const { return value() != 0; }
-    // For a setting none of the three states can show: the box shows greyed and has no value
-    // of its own (value() reads 2) until code sets one or the user clicks it, so that its
-    // caller can keep the setting instead of storing what the box shows.
-    void setNoValue();
-    bool hasValue() const { return hasValue_; }
 
     std::function<void()> onClick;
 
@@ -107,14 +102,15 @@ private:
     void show(int v);
     void userClicked();
     int value_ = 0;
-    bool hasValue_ = true;
 };
 
-// A text box. MaxLength limits what the user types or pastes, not text set by code; text
-// set by code is cut at its first NUL. The key-press filter sees every character before it
-// goes in, also characters that come by paste or from an input method; drops are refused.
-// The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key presses:
-// they work whatever the filter takes, and a paste brings its characters through the filter.
+// A text box. MaxLength limits what goes in by every road (typing, with any modifier, paste,
+// input method), not text set by code; text set by code is cut at its first NUL. The
+// key-press filter sees every character before it goes in, each character of a key that
+// brings several, and characters that come by paste or from an input method; drops are
+// refused. The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key
+// presses: they work whatever the filter takes, and a paste brings its characters through the
+// filter.
 class TextBox : public Control {
 public:
     TextBox(Parent parent, const QString& name, int index = -1);
@@ -122,10 +118,11 @@ public:
     void setText(const QString& text);  // runs onChange when the text changes
     int maxLength() const { return maxLength_; }
     void setMaxLength(int n);  // 0: no limit
-    // A number box: a paste goes in whole (after the filter) or not at all, since a number cut
-    // to the room left is another number. A masked edit box always pastes this way.
-    void setPasteWhole(bool on) { pasteWhole_ = on; }
-    bool pasteWhole() const { return pasteWhole_; }
+    // A digit box, for a number: it takes the digits "0" to "9" only, by every road, and a
+    // paste character for character or not at all: a number thinned or cut to the room left
+    // is another number. Its key-press handler still sees each key first.
+    void setDigitBox(bool on) { digitBox_ = on; }
+    bool digitBox() const { return digitBox_; }
     void setPasswordChar(QChar c);
     void setLocked(bool on);   // read-only
     void setInputMethodEnabled(bool on);
@@ -152,8 +149,9 @@ protected:
 private:
     friend class detail::LineEdit;
     void textEdited();
+    void limitEdit(qsizetype textLength);
     int maxLength_ = 0;
-    bool pasteWhole_ = false;
+    bool digitBox_ = false;
 };
 
 // The masked edit box: mask "###.####" with prompt "_". Its text holds the prompt
@@ -169,6 +167,8 @@ public:
     void setMask(const QString& mask);  // '#' a digit; other characters stand as they are
     QChar promptChar() const { return prompt_; }
     void setPromptChar(QChar c);
+    // The text without the mask's literals, as the user fills it: "12_.____" gives "12_____".
+    QString clipText() const;
     // Text set by code must fit the mask (digits, prompt characters or blanks in the '#'
     // places, the literals in theirs); anything else throws Error(380).
 

@@ -27,7 +27,7 @@ class LineEdit : public QLineEdit {
 public:
     LineEdit(QWidget* parent, TextBox& owner);
     // Inserts `text` as a paste does: each character through the filter, then the length
-    // limit (or refused whole in a number box); into a mask as the masked edit box says.
+    // limit (or refused whole in a digit box); into a mask as the masked edit box says.
     void insertFiltered(const QString& text);
 
 protected:
@@ -39,9 +39,14 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    QString filtered(const QString& text);  // runs the key filter over each character
+    bool keyPress(int& code);  // the box's key-press handler; false when it swallowed the key
+    // Runs the key filter over each character; `asIs`: every character went through unchanged.
+    QString filtered(const QString& text, bool* asIs = nullptr);
     QString limited(const QString& text) const;
-    bool takes(QChar c) const;  // the mask's rule: digits and the mask's literals only
+    // The box's own rule: a digit box takes digits only, a mask digits and its literals.
+    bool takes(QChar c) const;
+    void enterKey(int code);  // a key the filter passed: Backspace, or a character if it fits
+    void typeKeys(const QString& text);  // each character a key press of its own
     void pasteFrom(QClipboard::Mode mode);
     void pasteIntoMask(const QString& text);
     TextBox& owner_;

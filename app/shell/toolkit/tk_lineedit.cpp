@@ -39,6 +39,32 @@ bool isEditingCommand(const QKeyEvent& e)
     return false;
 }
 
+// Whether the key types its text: a character key, alone or with Shift, Alt or Ctrl+Alt (how
+// AltGr reaches some keyboards), but not with Ctrl alone, which makes it a shortcut.
+bool typesText(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers();
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier))
+        return false;
+    const QString text = e.text();
+    return !text.isEmpty() && text.front().unicode() >= 32 && text.front().unicode() != 127;
+}
+
+// Calls `f` with the code of each character of `text` up to its first NUL, a surrogate pair
+// as one code (beyond 0xFFFF, which no box takes), so that half of one never goes in alone.
+template <class F>
+void forEachCharacter(const QString& text, F f)
+{
+    for (qsizetype i = 0; i < text.size() && !text[i].isNull(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            f(static_cast<int>(QChar::surrogateToUcs4(text[i], text[i + 1])));
+            ++i;
+        } else {
+            f(static_cast<int>(text[i].unicode()));
+        }
+    }
+}
+
 }  // namespace
 
 int keyAsciiOf(int key, Qt::KeyboardModifiers modifiers, const QString& text)
@@ -70,35 +96,43 @@ LineEdit::LineEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(
     setAcceptDrops(false);
 }
 
-QString LineEdit::filtered(const QString& text)
+bool LineEdit::keyPress(int& code)
+{
+    if (owner_.onKeyPress) {
+        try {
+            owner_.fire([&] { owner_.onKeyPress(code); });
+        } catch (const std::exception& e) {
+            reportError(e);
+            code = 0;
+        }
+    }
+    return code != 0;
+}
+
+QString LineEdit::filtered(const QString& text, bool* asIs)
 {
     QString out;
-    for (QChar c : text) {
-        if (c.isNull())
-            break;  // text stops at a NUL
-        if (owner_.onKeyPress) {
-            int code = c.unicode();
-            try {
-                owner_.fire([&] { owner_.onKeyPress(code); });
-            } catch (const std::exception& e) {
-                reportError(e);
-                code = 0;
-            }
-            if (code <= 0 || code > 0xFFFF)
-                continue;
-            c = QChar(static_cast<char16_t>(code));
-        }
+    bool same = true;
+    forEachCharacter(text, [&](const int typed) {
         // Line breaks and other control characters do not go into a box, nor into a mask what
         // its places do not take.
-        if (c.unicode() < 32 || !takes(c))
-            continue;
-        out += c;
-    }
+        int code = typed;
+        if (keyPress(code) && code >= 32 && code <= 0xFFFF && takes(QChar(static_cast<char16_t>(code)))) {
+            out += QChar(static_cast<char16_t>(code));
+            same = same && code == typed;
+        } else {
+            same = false;
+        }
+    });
+    if (asIs != nullptr)
+        *asIs = same;
     return out;
 }
 
 bool LineEdit::takes(QChar c) const
 {
+    if (owner_.digitBox())
+        return isDigit(c);
     const MaskedEdit* box = maskedBox(owner_);
     return box == nullptr || isDigit(c) || (c != QLatin1Char('#') && box->mask().contains(c));
 }
@@ -120,12 +154,37 @@ void LineEdit::insertFiltered(const QString& text)
         pasteIntoMask(text);
         return;
     }
-    const QString f = filtered(text);
+    bool asIs = true;
+    const QString f = filtered(text, &asIs);
     const QString t = limited(f);
-    if (t.size() < f.size() && owner_.pasteWhole())
+    // A digit box takes a paste character for character or not at all.
+    if (owner_.digitBox() && (!asIs || t.size() < f.size()))
         return;
     if (!t.isEmpty())
         insert(t);
+}
+
+void LineEdit::enterKey(int code)
+{
+    if (isReadOnly())
+        return;
+    if (code == 8) {
+        backspace();
+        return;
+    }
+    if (code < 32 || code > 0xFFFF || !takes(QChar(static_cast<char16_t>(code))))
+        return;
+    const QString t = limited(QString(QChar(static_cast<char16_t>(code))));
+    if (!t.isEmpty())
+        insert(t);
+}
+
+void LineEdit::typeKeys(const QString& text)
+{
+    forEachCharacter(text, [this](int code) {
+        if (keyPress(code))
+            enterKey(code);
+    });
 }
 
 void LineEdit::pasteIntoMask(const QString& text)
@@ -188,48 +247,30 @@ void LineEdit::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    int code = keyAsciiOf(e->key(), e->modifiers(), e->text());
-    if (code < 0) {
-        QLineEdit::keyPressEvent(e);
-        return;
-    }
-    const int typed = code;
-    if (owner_.onKeyPress) {
-        try {
-            owner_.fire([&] { owner_.onKeyPress(code); });
-        } catch (const std::exception& ex) {
-            reportError(ex);
-            code = 0;
-        }
-    }
-    if (code == 0 || (code >= 32 && (code > 0xFFFF || !takes(QChar(static_cast<char16_t>(code)))))) {
+    // Each character a key types is a key press of its own, through the filter and the length,
+    // whatever the modifiers and however many characters the key brings.
+    if (typesText(*e)) {
+        typeKeys(e->text());
         e->accept();
         return;
     }
-    if (code != typed) {
-        e->accept();
-        if (code == 8)
-            backspace();
-        else if (code >= 32 && !isReadOnly()) {
-            const QString t = limited(QString(QChar(code)));
-            if (!t.isEmpty())
-                insert(t);
-        }
-        return;
-    }
-    if (code >= 32 && !(e->modifiers() & Qt::ControlModifier)) {
-        const QString t = limited(e->text());
-        if (t.isEmpty()) {
-            e->accept();  // the box is full
-            return;
-        }
-        if (t != e->text()) {
-            insert(t);
+    // Backspace, Enter, Escape and Ctrl+letter are key presses too, though they type nothing.
+    const int typed = keyAsciiOf(e->key(), e->modifiers(), e->text());
+    if (typed > 0 && typed < 32) {
+        int code = typed;
+        if (!keyPress(code) || code != typed) {
+            enterKey(code);
             e->accept();
             return;
         }
     }
-    QLineEdit::keyPressEvent(e);
+    // The line edit gets the key without its text, so that it moves, deletes or runs a command
+    // but never types.
+    QKeyEvent bare(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                   e->nativeModifiers(), QString(), e->isAutoRepeat(), static_cast<quint16>(e->count()),
+                   e->device());
+    QLineEdit::keyPressEvent(&bare);
+    e->setAccepted(bare.isAccepted());
 }
 
 void LineEdit::inputMethodEvent(QInputMethodEvent* e)

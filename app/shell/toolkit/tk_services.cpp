@@ -218,14 +218,55 @@ Clock setClock(Clock clock)
     return std::exchange(clockStore(), std::move(clock));
 }
 
-QString generalDateText(const QDateTime& t)
+QString timeFormatWithoutZone(const QString& format)
 {
-    const QLocale loc = QLocale::system();
-    QString timeFormat = loc.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    timeFormat = timeFormat.trimmed();
-    return loc.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           loc.toString(t.time(), timeFormat);
+    const auto chopBlanks = [](QString& s, bool commas) {
+        while (!s.isEmpty() && (s.back().isSpace() || (commas && s.back() == QLatin1Char(','))))
+            s.chop(1);
+    };
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            continue;
+        }
+        if (!quoted && c == QLatin1Char('B')) {
+            out += QStringLiteral("AP");  // the day period Qt does not know, as it knows it
+            continue;
+        }
+        if (quoted || c != QLatin1Char('t')) {
+            out += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('t'))
+            ++i;
+        // The brackets around the zone go with it ("H:mm:ss (t)"), and so do the blanks and
+        // the comma before it ("HH:mm:ss, t"); a blank after it stays only between two parts.
+        chopBlanks(out, false);
+        qsizetype next = i + 1;
+        while (next < format.size() && format[next].isSpace())
+            ++next;
+        const bool bracketed = !out.isEmpty() && next < format.size() &&
+                               ((out.back() == QLatin1Char('(') && format[next] == QLatin1Char(')')) ||
+                                (out.back() == QLatin1Char('[') && format[next] == QLatin1Char(']')));
+        if (bracketed) {
+            out.chop(1);
+            i = next;
+        }
+        chopBlanks(out, true);
+        while (i + 1 < format.size() && format[i + 1].isSpace() && out.isEmpty())
+            ++i;
+    }
+    return out.trimmed();
+}
+
+QString generalDateText(const QDateTime& t, const QLocale& locale)
+{
+    return locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(t.time(), timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 Version appVersion()

@@ -6,6 +6,7 @@
 #include "tk_base.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -198,7 +199,11 @@ QDateTime now();
 using Clock = std::function<QDateTime()>;
 Clock setClock(Clock clock);  // empty: the system clock; returns the previous one
 // The date and time in the system's general format (short date, then the time with seconds).
-QString generalDateText(const QDateTime& t);
+QString generalDateText(const QDateTime& t, const QLocale& locale = QLocale::system());
+// A locale's time format without its time zone ("t") and the brackets and separators that
+// stood around it: "H:mm:ss (t)" gives "H:mm:ss", "h:mm:ss AP, t" gives "h:mm:ss AP". A day
+// period "B", which Qt would print as a letter, becomes its "AP".
+QString timeFormatWithoutZone(const QString& format);
 
 struct Version {
     int major;
