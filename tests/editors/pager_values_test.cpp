@@ -1,5 +1,6 @@
 // What Load makes of a decoded record: every field the pager keeps in fewer bits gets the
-// value the pager can hold, and nothing else changes.
+// value the pager can hold, so do texts, the frequency's point and unfilled places, a password
+// not in use and a disabled row's capcode, and nothing else changes.
 #include "PagerValues.h"
 
 #include "RecordBits.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <random>
 #include <set>
 #include <span>
@@ -53,7 +55,10 @@ const Case cases[] = {
     {"Q6 capcode 1 enabled", Family::Q6, capcodeEntry(0) + offsetof(kestrix::CapcodeEntry, enabled), 2, 0},
     {"Q6 capcode 1 enabled", Family::Q6, capcodeEntry(0) + offsetof(kestrix::CapcodeEntry, enabled), 255, 0},
     {"Q6 capcode 1 enabled", Family::Q6, capcodeEntry(0) + offsetof(kestrix::CapcodeEntry, enabled), 1, 1},
-    {"Q6 capcode 2 private (no image bit)", Family::Q6, capcodeEntry(1) + offsetof(kestrix::CapcodeEntry, isPrivate), 2, 0},
+    {"Q6 capcode 2 private (no image bit, every pager keeps it)", Family::Q6,
+     capcodeEntry(1) + offsetof(kestrix::CapcodeEntry, isPrivate), 0, 1},
+    {"Q6 capcode 3 private (no image bit, every pager keeps it)", Family::Q6,
+     capcodeEntry(2) + offsetof(kestrix::CapcodeEntry, isPrivate), 2, 1},
     {"Q6 capcode 5 private", Family::Q6, capcodeEntry(4) + offsetof(kestrix::CapcodeEntry, isPrivate), 255, 0},
     {"Q6 capcode 5 private", Family::Q6, capcodeEntry(4) + offsetof(kestrix::CapcodeEntry, isPrivate), 1, 1},
     {"Q6 message type, 2 bits", Family::Q6, capcodeEntry(2) + offsetof(kestrix::CapcodeEntry, toneDecoding), 7, 3},
@@ -67,6 +72,20 @@ const Case cases[] = {
     {"Q7 reminder interval, kept as value + 3 in 3 bits", Family::Q7, offsetof(kestrix::Q7Record, remindUserEvery), 5, 253},
     {"Q7 reminder interval, kept as value + 3 in 3 bits", Family::Q7, offsetof(kestrix::Q7Record, remindUserEvery), 255, 255},
     {"Q7 daily alarm", Family::Q7, offsetof(kestrix::Q7Record, dailyAlarm), 2, 1},
+    {"Q3 startup text, not printable", Family::Q3, offsetof(kestrix::Q3Record, startupText) + 3, 0xE9, ' '},
+    {"Q3 startup text, printable", Family::Q3, offsetof(kestrix::Q3Record, startupText) + 3, '~', '~'},
+    {"Q3 serial number, not printable", Family::Q3, offsetof(kestrix::Q3Record, serialNo), 0x7F, ' '},
+    {"Q3 canned word, not a letter", Family::Q3, offsetof(kestrix::Q3Record, canned) + 7, '1', ' '},
+    {"Q3 canned word, a letter", Family::Q3, offsetof(kestrix::Q3Record, canned) + 7, 'q', 'q'},
+    {"Q3 tone text, not a letter", Family::Q3, offsetof(kestrix::Q3Record, cannedTone) + 13, 0xC4, ' '},
+    {"Q3 canned word, NUL", Family::Q3, offsetof(kestrix::Q3Record, canned), 0, 0},
+    {"Q6 serial number, not printable", Family::Q6, offsetof(kestrix::Q6Record, serialNo) + 9, 0x80, ' '},
+    {"Q6 startup text, kept byte for byte", Family::Q6, offsetof(kestrix::Q6Record, startupText), 0x80, 0x80},
+    {"Q7 serial number, not printable", Family::Q7, offsetof(kestrix::Q7Record, serialNo), 0xFF, ' '},
+    {"Q6 frequency, the point's place", Family::Q6, offsetof(kestrix::Q6Record, frequency) + 3, ',', '.'},
+    {"Q3 frequency, an unfilled place", Family::Q3, offsetof(kestrix::Q3Record, frequency) + 7, '_', '0'},
+    {"Q4 frequency, an unfilled place", Family::Q4, offsetof(kestrix::Q4Record, frequency) + 6, ' ', '0'},
+    {"Q7 frequency, a letter (the windows refuse it)", Family::Q7, offsetof(kestrix::Q7Record, frequency) + 1, 'A', 'A'},
 };
 
 std::span<const NarrowField> narrowFields(Family family)
@@ -97,8 +116,8 @@ TEST(PagerValues, EachFieldGetsTheValueThePagerCanHold)
     }
 }
 
-// Random records: only the narrow fields and the Q6/Q7 capcode flags change, and a second
-// Load changes nothing more.
+// Random records: only the narrow fields, the Q6/Q7 capcode flags, the capcodes, texts,
+// frequency and password that Load settles change, and a second Load changes nothing more.
 TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
 {
     std::mt19937 rng(2026);
@@ -107,11 +126,32 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
         std::set<std::size_t> narrow;
         for (const NarrowField& f : narrowFields(family))
             narrow.insert(f.offset);
+        const auto insert = [&](std::size_t offset, std::size_t size) {
+            for (std::size_t i = 0; i < size; ++i)
+                narrow.insert(offset + i);
+        };
         if (family == Family::Q6 || family == Family::Q7) {
             for (std::size_t i = 0; i < 6; ++i) {
                 narrow.insert(capcodeEntry(i) + offsetof(kestrix::CapcodeEntry, enabled));
                 narrow.insert(capcodeEntry(i) + offsetof(kestrix::CapcodeEntry, isPrivate));
+                insert(capcodeEntry(i) + offsetof(kestrix::CapcodeEntry, capcode), 4);
             }
+            // Q6 and Q7 agree below offset 354.
+            insert(offsetof(kestrix::Q6Record, serialNo), 10);
+            insert(offsetof(kestrix::Q6Record, frequency), 8);
+            insert(offsetof(kestrix::Q6Record, userPgmPassword), 4);
+        } else if (family == Family::Q3) {
+            using R = kestrix::Q3Record;
+            for (std::size_t g = 0; g < 4; ++g)
+                insert(offsetof(R, capcode0) + 8 * g, 4);
+            insert(offsetof(R, serialNo), 10);
+            insert(offsetof(R, startupText), 14);
+            insert(offsetof(R, canned), sizeof(R::canned));
+            insert(offsetof(R, cannedTone), sizeof(R::cannedTone));
+            insert(offsetof(R, frequency), 8);
+            insert(offsetof(R, userPgmPassword), 4);
+        } else {
+            insert(offsetof(kestrix::Q4Record, frequency), 8);
         }
         for (int n = 0; n < 200; ++n) {
             std::vector<std::byte> record(layoutOf(family).recordLength);
@@ -128,6 +168,68 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
             keepPagerValues(family, again);
             ASSERT_EQ(again, held);
         }
+    }
+}
+
+// The capcode of a disabled row and a password the record does not ask for, which no window
+// checks, load as the pager keeps them; the windows check an enabled row's capcode and a
+// password in use, so Load leaves those for them to refuse.
+TEST(PagerValues, WhatNoWindowChecksLoadsAsThePagerKeepsIt)
+{
+    struct Row {
+        std::int32_t capcode;
+        bool enabled;
+        std::int32_t held;
+    };
+    const Row rows[] = {{3000000, false, 902848}, {10000000, false, 1611392}, {-1, false, 2097151},
+                        {16777216, false, 0},     {5, false, 5},              {3000000, true, 3000000},
+                        {-1, true, -1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.capcode) + (row.enabled ? ", enabled" : ", disabled"));
+        kestrix::Q3Record q3{};
+        q3.capcode2 = row.capcode;
+        q3.capcodeDisabled2 = row.enabled ? 0 : 7;
+        keepPagerValues(Family::Q3, std::as_writable_bytes(std::span(&q3, 1)));
+        EXPECT_EQ(q3.capcode2, row.held);
+        kestrix::Q7Record q7{};
+        q7.capcodes[4].capcode = row.capcode;
+        q7.capcodes[4].enabled = row.enabled ? 1 : 2;
+        keepPagerValues(Family::Q7, std::as_writable_bytes(std::span(&q7, 1)));
+        EXPECT_EQ(q7.capcodes[4].capcode, row.held);
+    }
+
+    struct Password {
+        Family family;
+        const char* text;
+        bool inUse;
+        const char* held;
+    };
+    const Password passwords[] = {
+        {Family::Q6, "ABCD", false, "1234"}, {Family::Q6, "ABCD", true, "ABCD"}, {Family::Q6, "\xFF\xFF\xFF\xFF", false, "????"},
+        {Family::Q7, "12a4", false, "1214"}, {Family::Q7, ":;<=", false, ":;<="}, {Family::Q3, "ABCD", false, "abcd"},
+        {Family::Q3, "ABCD", true, "ABCD"},  {Family::Q3, "\x80\x80\x80\x80", false, "0000"}, {Family::Q3, "12  ", false, "1200"},
+        {Family::Q3, "ab12", false, "ab12"},
+    };
+    for (const Password& p : passwords) {
+        SCOPED_TRACE(std::string(p.text) + (p.inUse ? ", in use" : ", not in use"));
+        std::string held(4, '\0');
+        if (p.family == Family::Q3) {
+            kestrix::Q3Record r{};
+            std::memcpy(r.userPgmPassword, p.text, 4);
+            r.enUserPgm = p.inUse ? 0 : 9;
+            keepPagerValues(p.family, std::as_writable_bytes(std::span(&r, 1)));
+            EXPECT_EQ(r.enUserPgm, p.inUse ? 0 : 1);
+            held.assign(r.userPgmPassword, 4);
+        } else {
+            kestrix::Q6Record r{};
+            std::memcpy(r.userPgmPassword, p.text, 4);
+            r.enUserPgm = p.inUse ? 1 : 0;
+            std::vector<std::byte> bytes(layoutOf(p.family).recordLength);
+            std::memcpy(bytes.data(), &r, sizeof r);
+            keepPagerValues(p.family, bytes);
+            held.assign(reinterpret_cast<const char*>(bytes.data()) + offsetof(kestrix::Q6Record, userPgmPassword), 4);
+        }
+        EXPECT_EQ(held, p.held);
     }
 }
 

@@ -6,8 +6,6 @@
 
 #include <QFile>
 
-#include <fstream>
-#include <iterator>
 
 using namespace roundtrip;
 
@@ -70,15 +68,6 @@ std::vector<RecordCase> fileCases(pagerfile::Family family)
     for (int k = 0; k < 60; ++k)
         cases.push_back({"random " + std::to_string(k), randomRecord(family, defaults, rng)});
     return cases;
-}
-
-std::vector<std::byte> readFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::vector<std::byte> bytes;
-    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it)
-        bytes.push_back(std::byte(static_cast<unsigned char>(*it)));
-    return bytes;
 }
 
 // The record a saved file holds, for the messages.

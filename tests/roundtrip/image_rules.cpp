@@ -515,7 +515,7 @@ std::vector<std::byte> flagsRecord(pagerfile::Family family, std::span<const std
 {
     std::vector<std::byte> r(base.begin(), base.end());
     for (const Field& f : fieldsOf(family)) {
-        if (f.load == Load::OneBit || f.load == Load::OnlyOne)
+        if (f.load == Load::OneBit || f.load == Load::OnlyOne || f.load == Load::AlwaysOne)
             r[f.offset] = std::byte{value};
     }
     return r;

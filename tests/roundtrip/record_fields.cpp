@@ -430,14 +430,25 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// What Load does to each field, from the bits the image keeps of it.
-std::vector<Field> withLoadRules(std::vector<Field> fields)
+// What Load does to each field, from what the image keeps of it.
+std::vector<Field> withLoadRules(pagerfile::Family family, std::vector<Field> fields)
 {
+    const bool q3 = family == pagerfile::Family::Q3;
     for (Field& f : fields) {
+        if (f.kind == Kind::Text && (f.name == "serialNo" || (q3 && (f.name == "startupText" || f.name.rfind("canned", 0) == 0))))
+            f.load = Load::Text;
+        else if (f.kind == Kind::Frequency)
+            f.load = Load::Frequency;
+        else if (f.kind == Kind::Password)
+            f.load = Load::Password;
+        else if (f.kind == Kind::Capcode && family != pagerfile::Family::Q4)
+            f.load = Load::Capcode;
         const bool shown = f.kind == Kind::Flag || f.kind == Kind::Code || f.kind == Kind::Number;
         if (f.size != 1 || !(shown || f.kind == Kind::Internal))
             continue;
-        if (endsWith(f.name, ".enabled") || endsWith(f.name, ".isPrivate"))
+        if (endsWith(f.name, ".isPrivate") && f.store == Store::Always)
+            f.load = Load::AlwaysOne;
+        else if (endsWith(f.name, ".enabled") || endsWith(f.name, ".isPrivate"))
             f.load = Load::OnlyOne;
         else if (f.bits == 1)
             f.load = Load::OneBit;
@@ -450,14 +461,16 @@ std::vector<Field> withLoadRules(std::vector<Field> fields)
 std::uint8_t loadedByte(const Field& f, std::uint8_t v)
 {
     switch (f.load) {
-    case Load::Keep:
-        break;
     case Load::OneBit:
         return v == 0 ? 0 : 1;
     case Load::OnlyOne:
         return v == 1 ? 1 : 0;
     case Load::LowBits:
         return static_cast<std::uint8_t>(((v + f.imageBias) & ((1 << f.bits) - 1)) - f.imageBias);
+    case Load::AlwaysOne:
+        return 1;
+    default:
+        break;
     }
     return v;
 }
@@ -473,8 +486,38 @@ const char* loadWhy(Load load)
         return "only 1 counts as on: Load gives any byte but 1 as 0";
     case Load::LowBits:
         return "Load keeps the low bits that the pager keeps";
+    case Load::AlwaysOne:
+        return "every pager keeps rows 1 to 3 private: Load gives 1";
+    case Load::Text:
+        return "a character the pager does not keep loads as a blank";
+    case Load::Frequency:
+        return "Load puts the \".\" in its place and zeros in unfilled places";
+    case Load::Password:
+        return "a password the record does not ask for loads as the pager gives it back";
+    case Load::Capcode:
+        return "a disabled row's capcode loads as the 21 bits the pager keeps";
     }
     return nullptr;
+}
+
+// The characters a text field keeps in the image: letters in the Q2/Q3 canned words and tone
+// texts, printable ones in the other texts Load settles.
+bool keptInText(pagerfile::Family family, const Field& f, unsigned char c)
+{
+    if (family == pagerfile::Family::Q3 && f.name.rfind("canned", 0) == 0)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return c >= 0x20 && c <= 0x7E;
+}
+
+char keptPasswordCharacter(pagerfile::Family family, unsigned char c)
+{
+    if (family != pagerfile::Family::Q3)
+        return static_cast<char>('0' + (c & 0x0F));
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))
+        return static_cast<char>(c);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<char>(c - 'A' + 'a');
+    return '0';
 }
 
 bool isDigit(std::byte b)
@@ -501,10 +544,11 @@ QString textOf(std::span<const std::byte> bytes)
 
 const std::vector<Field>& fieldsOf(pagerfile::Family family)
 {
-    static const std::vector<Field> q3 = withLoadRules(q3Fields());
-    static const std::vector<Field> q4 = withLoadRules(q4Fields());
-    static const std::vector<Field> q6 = withLoadRules(tabbedFields<kestrix::Q6Record>());
-    static const std::vector<Field> q7 = withLoadRules(tabbedFields<kestrix::Q7Record>());
+    using F = pagerfile::Family;
+    static const std::vector<Field> q3 = withLoadRules(F::Q3, q3Fields());
+    static const std::vector<Field> q4 = withLoadRules(F::Q4, q4Fields());
+    static const std::vector<Field> q6 = withLoadRules(F::Q6, tabbedFields<kestrix::Q6Record>());
+    static const std::vector<Field> q7 = withLoadRules(F::Q7, tabbedFields<kestrix::Q7Record>());
     return perFamily(family, q3, q4, q6, q7);
 }
 
@@ -527,6 +571,49 @@ std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const st
     std::vector<std::byte> out(record.begin(), record.end());
     for (const Field& f : fieldsOf(family))
         out[f.offset] = std::byte{loadedByte(f, static_cast<std::uint8_t>(out[f.offset]))};
+    const bool q3 = family == pagerfile::Family::Q3;
+    // The switches as Load left them.
+    const auto on = [&](const std::string& field, std::uint8_t onValue) {
+        return out[fieldNamed(family, field).offset] == std::byte{onValue};
+    };
+    for (const Field& f : fieldsOf(family)) {
+        std::byte* at = out.data() + f.offset;
+        switch (f.load) {
+        case Load::Text:
+            for (std::size_t i = 0; i < f.size; ++i) {
+                const auto c = static_cast<unsigned char>(at[i]);
+                if (c != 0 && c != ' ' && !keptInText(family, f, c))
+                    at[i] = std::byte{' '};
+            }
+            break;
+        case Load::Frequency:
+            for (std::size_t i = 0; i < f.size; ++i) {
+                if (i == 3)
+                    at[i] = std::byte{'.'};
+                else if (at[i] == std::byte{' '} || at[i] == std::byte{0} || at[i] == std::byte{'_'})
+                    at[i] = std::byte{'0'};
+            }
+            break;
+        case Load::Password:
+            if (!on("enUserPgm", q3 ? 0 : 1)) {
+                for (std::size_t i = 0; i < f.size; ++i)
+                    at[i] = std::byte(keptPasswordCharacter(family, static_cast<unsigned char>(at[i])));
+            }
+            break;
+        case Load::Capcode: {
+            const std::string row = q3 ? "capcodeDisabled" + f.name.substr(f.name.size() - 1)
+                                       : f.name.substr(0, f.name.find('.')) + ".enabled";
+            if (!on(row, q3 ? 0 : 1)) {
+                std::uint32_t v = readInt(out, f);
+                v &= 0x1FFFFFu;
+                std::memcpy(at, &v, sizeof v);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
     return out;
 }
 
@@ -624,20 +711,22 @@ std::string showValue(const Field& f, std::span<const std::byte> record)
 std::vector<std::string> fieldDifferences(pagerfile::Family family, std::span<const std::byte> before,
                                           std::span<const std::byte> after)
 {
+    const std::vector<std::byte> loaded = expectedLoad(family, before);
     std::vector<std::string> out;
+    const auto same = [](std::span<const std::byte> a, std::span<const std::byte> b, const Field& f) {
+        return std::equal(a.begin() + static_cast<std::ptrdiff_t>(f.offset),
+                          a.begin() + static_cast<std::ptrdiff_t>(f.offset + f.size),
+                          b.begin() + static_cast<std::ptrdiff_t>(f.offset));
+    };
     for (const Field& f : fieldsOf(family)) {
-        if (!std::equal(before.begin() + static_cast<std::ptrdiff_t>(f.offset),
-                        before.begin() + static_cast<std::ptrdiff_t>(f.offset + f.size),
-                        after.begin() + static_cast<std::ptrdiff_t>(f.offset)))
-        {
-            const auto v = static_cast<std::uint8_t>(before[f.offset]);
-            std::string line = f.name + ": " + showValue(f, before) + " -> " + showValue(f, after);
-            if (loadedByte(f, v) != v)
-                line += std::string(" (loaded on purpose: ") + loadWhy(f.load) + ")";
-            if (f.why)
-                line += std::string(" (stored on purpose: ") + f.why + ")";
-            out.push_back(line);
-        }
+        if (same(before, after, f))
+            continue;
+        std::string line = f.name + ": " + showValue(f, before) + " -> " + showValue(f, after);
+        if (!same(before, loaded, f))
+            line += std::string(" (loaded on purpose: ") + loadWhy(f.load) + ")";
+        if (f.why)
+            line += std::string(" (stored on purpose: ") + f.why + ")";
+        out.push_back(line);
     }
     return out;
 }

@@ -35,12 +35,17 @@ enum class Kind {
     Internal,  // no control shows it
 };
 
-// What Load does to a data file's byte: a record holds only what a pager can hold.
+// What Load does to a data file's field: a record holds only what a pager can hold.
 enum class Load {
-    Keep,    // capcodes, texts, frequency, band, password, and what the image does not take from the record
-    OneBit,  // the image keeps one bit: any byte but 0 loads as 1
-    OnlyOne, // a Q6/Q7 capcode's enable and private bytes: any byte but 1 loads as 0
-    LowBits, // the low `bits` bits of the byte (plus `imageBias`) that the image keeps
+    Keep,      // a value the windows check before Write and Save, the band and what the encoder computes
+    OneBit,    // the image keeps one bit: any byte but 0 loads as 1
+    OnlyOne,   // a Q6/Q7 capcode's enable and private bytes: any byte but 1 loads as 0
+    LowBits,   // the low `bits` bits of the byte (plus `imageBias`) that the image keeps
+    AlwaysOne, // the private flag of Q6/Q7 rows 1 to 3, which every pager keeps private
+    Text,      // a character the image does not keep loads as a blank; NULs and blanks stay
+    Frequency, // the "." in the fourth place; an unfilled digit place (blank, NUL, "_") "0"
+    Password,  // while the record does not ask for it: the password the pager gives back
+    Capcode,   // while its row is disabled: the 21 bits of a capcode
 };
 
 // What an unedited store does to the field's byte on purpose.

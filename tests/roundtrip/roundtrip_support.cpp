@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace roundtrip {
 
@@ -281,6 +282,15 @@ void writeFile(const QString& path, std::span<const std::byte> bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::byte> readFile(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::vector<std::byte> bytes;
+    for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it)
+        bytes.push_back(std::byte(static_cast<unsigned char>(*it)));
+    return bytes;
+}
+
 std::vector<std::string> checkWrittenImage(const StoreContext& context, const Image& pager, const Image& written)
 {
     const pagerfile::Family family = familyOf(context.editor);
@@ -318,13 +328,24 @@ std::vector<std::string> checkWrittenImage(const StoreContext& context, const Im
 
 // ---- What the window shows ------------------------------------------------------------------
 
-std::vector<ShownControl> snapshot(QWidget& window)
+std::vector<tk::Control*> shownControls(QWidget& window)
 {
-    std::vector<ShownControl> out;
+    std::vector<tk::Control*> out;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         tk::Control* c = tk::Control::of(w);
         if (c == nullptr || c->widget() != w)
             continue;
+        if (dynamic_cast<tk::CheckBox*>(c) || dynamic_cast<tk::TextBox*>(c) || dynamic_cast<tk::ListControl*>(c) ||
+            dynamic_cast<tk::Label*>(c))
+            out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<ShownControl> snapshot(const std::vector<tk::Control*>& controls)
+{
+    std::vector<ShownControl> out;
+    for (tk::Control* c : controls) {
         QString state;
         if (auto* box = dynamic_cast<tk::CheckBox*>(c))
             state = QStringLiteral("value %1").arg(box->value());
@@ -338,12 +359,15 @@ std::vector<ShownControl> snapshot(QWidget& window)
             state = QStringLiteral("index %1 of %2 \"%3\"").arg(list->listIndex()).arg(list->listCount()).arg(list->text());
         else if (auto* label = dynamic_cast<tk::Label*>(c))
             state = QLatin1Char('"') + label->caption() + QLatin1Char('"');
-        else
-            continue;
         state += c->enabled() ? QStringLiteral(", enabled") : QStringLiteral(", disabled");
         out.push_back({c->name(), state});
     }
     return out;
+}
+
+std::vector<ShownControl> snapshot(QWidget& window)
+{
+    return snapshot(shownControls(window));
 }
 
 std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& before,
@@ -430,7 +454,7 @@ std::optional<QString> reportValue(const QStringList& lines, const char* label, 
 
 // ---- Fixtures -------------------------------------------------------------------------------
 
-void RoundTripTest::SetUp()
+void RoundTripEnvironment::setUp()
 {
     useEnglishTexts();
     clsArgv::setCommandLine("");
@@ -439,7 +463,7 @@ void RoundTripTest::SetUp()
     dir_.emplace();
 }
 
-void RoundTripTest::TearDown()
+void RoundTripEnvironment::tearDown()
 {
     dir_.reset();
     clsArgv::setCommandLine("");
@@ -448,7 +472,7 @@ void RoundTripTest::TearDown()
     incrementPending = 0;
 }
 
-QString RoundTripTest::file(const char* name) const
+QString RoundTripEnvironment::file(const char* name) const
 {
     return QString::fromStdString((dir_->path() / name).string());
 }

@@ -101,6 +101,7 @@ std::vector<std::byte> defaultRecord(pagerfile::Family family);
 // A data file of the record, as the windows save it, and the file written to `path`.
 std::vector<std::byte> fileOf(pagerfile::Family family, std::span<const std::byte> record);
 void writeFile(const QString& path, std::span<const std::byte> bytes);
+std::vector<std::byte> readFile(const QString& path);
 
 // Whether `written`, what an unedited write of `pager` stored, keeps every bit
 // except those the allowed table lists, and has exactly the values an unedited
@@ -113,6 +114,9 @@ struct ShownControl {
     QString state;
 };
 std::vector<ShownControl> snapshot(QWidget& window);
+// The same in two steps, for a test that takes many snapshots of a window whose controls stay.
+std::vector<tk::Control*> shownControls(QWidget& window);
+std::vector<ShownControl> snapshot(const std::vector<tk::Control*>& controls);
 // The controls that show something else, except those named in `allowed`.
 std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& before,
                                              const std::vector<ShownControl>& after, const QStringList& allowed = {});
@@ -126,20 +130,34 @@ std::vector<std::string> unexpectedMessages(const tk::testing::MessageBoxes& box
 std::string hex(std::span<const std::uint8_t> bytes);
 std::string join(const std::vector<std::string>& lines, const char* separator = "\n  ");
 
-// Every test runs in a folder of its own (the Q3 codec leaves dump files) with
-// English texts, no increment modes and its own clock.
-class RoundTripTest : public ::testing::TestWithParam<Editor> {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// What every round-trip test runs in: a folder of its own (the Q3 codec leaves dump
+// files), English texts, no increment modes.
+class RoundTripEnvironment {
+public:
+    void setUp();
+    void tearDown();
     QString file(const char* name) const;
+
+private:
+    std::optional<testsupport::ScopedDirectory> dir_;
+};
+
+// A test of the round-trip folder, with its own clock and message boxes.
+template <class Param>
+class RoundTripTestWith : public ::testing::TestWithParam<Param> {
+protected:
+    void SetUp() override { environment_.setUp(); }
+    void TearDown() override { environment_.tearDown(); }
+    QString file(const char* name) const { return environment_.file(name); }
 
     tk::testing::ManualTime time;
     tk::testing::MessageBoxes boxes;
 
 private:
-    std::optional<testsupport::ScopedDirectory> dir_;
+    RoundTripEnvironment environment_;
 };
+
+using RoundTripTest = RoundTripTestWith<Editor>;
 
 // The lines the window's Print gives (empty when it printed nothing).
 QStringList printedReport(EditorFrame& w);

@@ -1,6 +1,7 @@
 // The Q3 record and the tabbed view's controls, both ways, in both windows.
 #include "single_test_support.h"
 
+#include "ViewChecks.h"
 #include "q3Lists.h"
 
 #include <cstring>
@@ -339,14 +340,20 @@ TEST_P(Mapping, BandCodesSkipThe421MHzBand)
     EXPECT_EQ(w->lblFreqBand.caption(), "167 MHz - 175 MHz");
 }
 
-TEST_P(Mapping, FrequencyThatDoesNotFitTheMaskLeavesTheBox)
+// A frequency the box cannot show leaves it empty, never with the previous record's
+// frequency, and the frequency check refuses the empty box.
+TEST_P(Mapping, FrequencyThatDoesNotFitTheMaskEmptiesTheBox)
 {
     auto w = open(GetParam());
     setField(Q3Globals::record.frequency, "148.3375");
     w->showRecord();
     setField(Q3Globals::record.frequency, "abc");
     w->showRecord();
-    EXPECT_EQ(w->txtFrequencyMaskEdit.text(), "148.3375");
+    EXPECT_EQ(frequencyWithZeros(w->txtFrequencyMaskEdit), "000.0000");
+    bool cancel = false;
+    w->frequencyValidate(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Frequency is Invalid, please try again")});
     // The next statements still ran.
     EXPECT_EQ(w->txtCapcode[0].text(), QString::number(kestrix::q3Capcode(Q3Globals::record, 0)));
 }

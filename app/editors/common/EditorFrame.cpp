@@ -334,6 +334,7 @@ void EditorFrame::btnLoad_Click()
     }
     // Only what a pager can hold is shown, printed, saved and written.
     pagerfile::keepPagerValues(family_.family, decoded.record);
+    adapter_.keepViewValues(decoded.record);
     std::copy(decoded.record.begin(), decoded.record.end(), family_.record.begin());
     adapter_.recordToView();
 }

@@ -61,10 +61,17 @@ public:
     // selection keeps the record's byte.
     virtual std::optional<QString> viewToRecord(std::span<std::byte> into) = 0;
 
-    // Checks the enabled capcodes and the frequency before Write and Save,
-    // each with its own message (the focused box first; the frame's buttons
-    // have validated that one already). False stops the action; the box
-    // that failed should get the focus.
+    // After a Load, before the record is shown: the values that the current view stores
+    // whatever the record holds go into `record`, so that what the report prints is what a
+    // Write gives the pager (a box the view never reads, a hidden box it always ticks).
+    virtual void keepViewValues(std::span<std::byte> record) { (void)record; }
+
+    // Checks before Write and Save what the pager would not hold as the view
+    // shows it (the enabled capcodes, the frequency, a password, the Q4 pager
+    // number; a simple view also what it keeps from the record unshown), each
+    // with the full view's message (the focused box first; the frame's buttons
+    // have validated that one already). False stops the action; the box that
+    // failed should get the focus where the view shows it.
     virtual bool validateView() = 0;
 
     // The report, after the printer dialog was accepted: the header line, the
@@ -84,8 +91,18 @@ class RecordAdapter : public EditorAdapter {
 protected:
     // Fills `into` from the view; the name of a setting that cannot be taken.
     virtual std::optional<QString> collect(Record& into) = 0;
+    // keepViewValues on the typed record.
+    virtual void keepViewValues(Record& record) { (void)record; }
 
 private:
+    void keepViewValues(std::span<std::byte> record) final
+    {
+        Record copy;
+        std::memcpy(&copy, record.data(), sizeof copy);
+        keepViewValues(copy);
+        std::memcpy(record.data(), &copy, sizeof copy);
+    }
+
     std::optional<QString> viewToRecord(std::span<std::byte> into) final
     {
         Record copy;

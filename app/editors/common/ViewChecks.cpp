@@ -2,12 +2,14 @@
 
 #include "FrequencyBands.h"
 #include "NumberText.h"
+#include "PagerValues.h"
 #include "SynthesizerGrid.h"
 #include "TextBytes.h"
 #include "simpleCapcodeControl.h"
 #include "toolkit.h"
 
 #include <algorithm>
+#include <array>
 
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
 {
@@ -19,8 +21,10 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
         bool cancel = false;
         check.validate(cancel);
         if (cancel) {
-            tk::TabControl::showTabsOf(*check.control);
-            check.control->setFocus();
+            if (check.control != nullptr) {
+                tk::TabControl::showTabsOf(*check.control);
+                check.control->setFocus();
+            }
             return false;
         }
     }
@@ -40,18 +44,88 @@ std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
     return checks;
 }
 
+std::vector<ViewCheck> unshownRecordChecks(pagerfile::Family family, std::span<const std::byte> record,
+                                           std::span<const char> frequency, std::span<const char> password,
+                                           std::function<void(const QString& frequency, bool& cancel)> checkWindowFrequency)
+{
+    std::vector<ViewCheck> checks;
+    checks.push_back({nullptr, [frequency, checkWindowFrequency](bool& cancel) {
+                          checkWindowFrequency(frequencyWithZeros(frequency), cancel);
+                      }});
+    checks.push_back({nullptr, [family, record, password](bool& cancel) {
+                          // The view stores the record's characters as they are.
+                          if (pagerfile::passwordInUse(family, record))
+                              checkPassword(family, byteArrayToString(password), cancel);
+                      }});
+    return checks;
+}
+
 QString frequencyWithZeros(const tk::MaskedEdit& box)
 {
     return replaceCharWithZero(box.text(), QString(box.promptChar()));
 }
 
-void checkPassword(const tk::TextBox& box, bool& cancel)
+namespace {
+
+constexpr QChar frequencyPrompt = QLatin1Char('_');
+constexpr qsizetype frequencyLength = 8;
+constexpr qsizetype frequencyPoint = 3;
+
+bool fitsFrequencyBox(const QString& text)
 {
-    const QString password = box.text();
-    if (!box.enabled() || (password.size() == 4 && !password.contains(QLatin1Char(' '))))
+    if (text.size() > frequencyLength)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool fits = i == frequencyPoint ? c == QLatin1Char('.')
+                                              : (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                                    c == QLatin1Char(' ') || c == frequencyPrompt;
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString frequencyBoxText(std::span<const char> frequency)
+{
+    const QString text = fieldText(frequency);
+    return fitsFrequencyBox(text) ? text : QString();
+}
+
+QString frequencyWithZeros(std::span<const char> frequency)
+{
+    QString text = frequencyBoxText(frequency);
+    text = text.leftJustified(frequencyLength, frequencyPrompt);
+    text[frequencyPoint] = QLatin1Char('.');
+    for (QChar& c : text) {
+        if (c == QLatin1Char(' ') || c == frequencyPrompt)
+            c = QLatin1Char('0');
+    }
+    return text;
+}
+
+void checkPassword(pagerfile::Family family, const QString& password, bool& cancel)
+{
+    // Stored as a record stores a box's text: one byte a character, blank-padded to four.
+    std::array<char, 4> stored;
+    stored.fill(' ');
+    bool kept = password.size() <= qsizetype{stored.size()};
+    for (qsizetype i = 0; kept && i < password.size(); ++i) {
+        kept = password[i].unicode() <= 0xFF;
+        stored[static_cast<std::size_t>(i)] = static_cast<char>(password[i].unicode());
+    }
+    if (kept && pagerfile::keptPassword(family, stored) == stored)
         return;
     tk::msgBox(QStringLiteral("Password MUST be 4 digits"));
     cancel = true;
+}
+
+void checkPassword(pagerfile::Family family, const tk::TextBox& box, bool& cancel)
+{
+    if (box.enabled())
+        checkPassword(family, box.text(), cancel);
 }
 
 void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PagerDataFile.h"
+
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QString>
@@ -13,7 +16,8 @@ class MaskedEdit;
 class TextBox;
 }
 
-// One box check of a window's validation before Write and Save.
+// One check of a window's validation before Write and Save: a box, or a record
+// value that the view keeps without showing it (no control).
 struct ViewCheck {
     tk::Control* control;
     std::function<void(bool& cancel)> validate;
@@ -21,7 +25,7 @@ struct ViewCheck {
 
 // Runs the checks, the focused box's first (as leaving it would), and stops at
 // the first that cancels, bringing its box's tab forward and putting the focus
-// into it. True when all passed.
+// into it (a check without a box leaves the focus). True when all passed.
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
 
 // The simple view's capcode checks: the capcode box of every enabled row of the capcode
@@ -30,15 +34,34 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
 std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
                                             const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox);
 
+// The checks a simple view adds for what it keeps from the record without showing it, as its
+// full view checks the boxes that show them: the frequency (`checkWindowFrequency`, the full
+// view's frequency check, gets frequencyWithZeros of it) and, while the record asks for it,
+// the password. No box gets the focus.
+std::vector<ViewCheck> unshownRecordChecks(pagerfile::Family family, std::span<const std::byte> record,
+                                           std::span<const char> frequency, std::span<const char> password,
+                                           std::function<void(const QString& frequency, bool& cancel)> checkWindowFrequency);
+
 // A frequency box's text with the unfilled places of its mask read as zeros.
 QString frequencyWithZeros(const tk::MaskedEdit& box);
+
+// What a frequency box ("###.####", prompt "_") shows for a record's frequency: the text
+// when each digit place holds a digit, a blank or the prompt and the fourth place the "."
+// (a text cut short leaves the places after it unfilled), else an empty box, which the
+// frequency check refuses; so a box never keeps another record's frequency.
+QString frequencyBoxText(std::span<const char> frequency);
+// A record's frequency as the full views check it: frequencyBoxText with the unfilled
+// places read as zeros. The simple views, which keep the record's frequency, check this.
+QString frequencyWithZeros(std::span<const char> frequency);
 
 // The frequency check of the windows: unless the frequency has a band, lies on the
 // synthesizer grid and `windowAccepts` it, shows "Frequency is Invalid, please try
 // again" and cancels.
 void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts = true);
 
-// The password check of the windows: while the box is enabled, a password of fewer than
-// four digits (fewer than four characters, or a blank among them, which the pager would
-// hold as 0) shows "Password MUST be 4 digits" and cancels.
-void checkPassword(const tk::TextBox& box, bool& cancel);
+// The password check of the windows: a password that the pager would not give back as it
+// stands (pagerfile::keptPassword: fewer than four characters, a blank, anything but
+// hexadecimal digits for Q2/Q3) shows "Password MUST be 4 digits" and cancels.
+void checkPassword(pagerfile::Family family, const QString& password, bool& cancel);
+// The same for the text of a password box, while the box is enabled.
+void checkPassword(pagerfile::Family family, const tk::TextBox& box, bool& cancel);

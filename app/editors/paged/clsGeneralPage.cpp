@@ -285,7 +285,7 @@ void clsTabbedGeneralPage::update()
         tk::attempt([&] { setCaptions(); });
     record_.visit([&](auto& r) {
         tk::attempt([&] { txtSerialNo.setText(serialNumberText(r.serialNo)); });
-        tk::attempt([&] { txtFrequency.setText(fieldText(r.frequency)); });
+        tk::attempt([&] { txtFrequency.setText(frequencyBoxText(r.frequency)); });
         tk::attempt([&] { showListIndex(cbBaud, baudCodeToIndex(r.baud)); });
         tk::attempt([&] { showListIndex(cbPOCSAGPolarity, pagehelp::clamp(r.pocsagPolarity, 0, 1)); });
     });

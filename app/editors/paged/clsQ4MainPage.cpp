@@ -36,9 +36,10 @@ QString clsQ4MainPage::txtFrequencyLostFocus(const QString& freq, const QString&
 
 void clsQ4MainPage::textFieldsLeadingZeros()
 {
+    // A loaded capcode of more than seven digits stays whole, for the range check to refuse.
     for (int row = 0; row < 4; ++row) {
         tk::TextBox& box = *form_->capcodeBox(row);
-        box.setText((QStringLiteral("0000000") + box.text()).right(7));
+        box.setText(box.text().rightJustified(7, QLatin1Char('0')));
     }
     tk::Label* labels[] = {&form_->lblFrameIndividualCapCode, &form_->lblFrameGroupCapCode,
                            &form_->lblFrameAntiTheftCapCode, &form_->lblFrameLocateCapCode};
@@ -87,7 +88,7 @@ void clsQ4MainPage::show()
     tk::attempt([&] { f.txtAntiTheftCapcode.setText(QString::number(r.antiTheftCapcode)); });
     tk::attempt([&] { f.txtLocateCapcode.setText(QString::number(r.locateCapcode)); });
     tk::attempt([&] { f.txtPagerNo.setText(QString::number(r.pagerNumber)); });
-    tk::attempt([&] { f.txtFrequency.setText(fieldText(r.frequency)); });
+    tk::attempt([&] { f.txtFrequency.setText(frequencyBoxText(r.frequency)); });
     tk::attempt([&] { txtFrequencyChange(f.txtFrequency.text()); });
     tk::attempt([&] { showListIndex(f.cbBaud, r.baud); });
     tk::attempt([&] { showListIndex(f.cbPOCSAGPolarity, r.pocsagPolarity); });

@@ -246,6 +246,16 @@ void frmPagerQ4::txtCapcode_Validate(tk::TextBox& box, bool& cancel)
     cancel = !checkCapcodeRange(box.text());
 }
 
+void frmPagerQ4::pagerNumberValidate(bool& cancel)
+{
+    // Three digits, as the box takes them.
+    const auto number = textToInt32(txtPagerNo.text());
+    if (number && *number >= 0 && *number <= 999)
+        return;
+    tk::msgBox(frametext::settingNotTaken(QStringLiteral("Pager Number (LCD)")));
+    cancel = true;
+}
+
 void frmPagerQ4::frequencyValidate(bool& cancel)
 {
     checkFrequency(frequencyWithZeros(txtFrequency), cancel);
@@ -297,6 +307,7 @@ bool frmPagerQ4::validateView()
         tk::TextBox* box = capcodeBox(row);
         checks.push_back({box, [this, box](bool& cancel) { txtCapcode_Validate(*box, cancel); }});
     }
+    checks.push_back({&txtPagerNo, [this](bool& cancel) { pagerNumberValidate(cancel); }});
     checks.push_back({&txtFrequency, [this](bool& cancel) { frequencyValidate(cancel); }});
     return runViewChecks(std::move(checks), activeControl());
 }

@@ -63,6 +63,8 @@ public:
 
     // Event procedures (public so that tests can drive them).
     void txtCapcode_Validate(tk::TextBox& box, bool& cancel);
+    // Before Write and Save: a pager number the box could not take (beyond 0..999).
+    void pagerNumberValidate(bool& cancel);
     void frequencyValidate(bool& cancel);
     void frequencyChange();
     void frequencyLostFocus();

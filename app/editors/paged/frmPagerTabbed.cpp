@@ -534,11 +534,24 @@ void checkEnabledCapcodeBox(const tk::TextBox& box, bool& cancel)
 
 } // namespace
 
+pagerfile::Family frmPagerTabbed::fileFamily() const
+{
+    return record_.family() == TabbedFamily::Q6 ? pagerfile::Family::Q6 : pagerfile::Family::Q7;
+}
+
 bool frmPagerTabbed::validateView()
 {
     // In the order the pages come, wherever the focus is.
-    if (!fullView())
-        return runViewChecks(capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox), nullptr);
+    if (!fullView()) {
+        std::vector<ViewCheck> checks = capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox);
+        record_.visit([&](auto& r) {
+            for (ViewCheck& check :
+                 unshownRecordChecks(fileFamily(), std::as_bytes(std::span(&r, 1)), r.frequency, r.userPgmPassword,
+                                     [](const QString& frequency, bool& cancel) { checkFrequency(frequency, cancel); }))
+                checks.push_back(std::move(check));
+        });
+        return runViewChecks(std::move(checks), nullptr);
+    }
     auto& general = generalPage();
     std::vector<ViewCheck> checks;
     for (int i = 0; i < capcodeRows; ++i) {
@@ -549,8 +562,16 @@ bool frmPagerTabbed::validateView()
     }
     checks.push_back({&general.txtFrequency, [this](bool& cancel) { frequencyValidate(cancel); }});
     if (auto* hand = existingPageAs<clsTabbedHandProgrammingPage>(PageId::HandProgramming))
-        checks.push_back({&hand->txtUserPgmPassword, [hand](bool& cancel) {
-                              checkPassword(hand->txtUserPgmPassword, cancel);
+        checks.push_back({&hand->txtUserPgmPassword, [this, hand](bool& cancel) {
+                              checkPassword(fileFamily(), hand->txtUserPgmPassword, cancel);
                           }});
     return runViewChecks(std::move(checks), nullptr);
+}
+
+void frmPagerTabbed::keepViewValues(TabbedRecord into)
+{
+    if (!fullView())
+        return;
+    if (auto* display = existingPageAs<clsTabbedDisplayPage>(PageId::Display))
+        display->keepStoredValues(into);
 }

@@ -11,6 +11,7 @@
 #include "tabbedFamily.h"
 #include "tabbedPage.h"
 
+#include "PagerDataFile.h"
 #include "simpleCapcodeControl.h"
 #include "toolkit.h"
 
@@ -35,6 +36,7 @@ public:
     frmPagerTabbed& operator=(const frmPagerTabbed&) = delete;
 
     TabbedFamily family() const { return record_.family(); }
+    pagerfile::Family fileFamily() const;
     const TabbedFamilyTraits& traits() const { return traits_; }
     TabbedRecord record() const { return record_; }
     tk::Form& form() const { return form_; }
@@ -56,6 +58,8 @@ public:
     // control) and, in the full view, the frequency, each with its message; the box that
     // failed gets the focus.
     bool validateView();
+    // After a Load: the values the full view stores whatever the record holds go into `into`.
+    void keepViewValues(TabbedRecord into);
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.
     void incrementAfterWrite();

@@ -49,6 +49,7 @@ private:
         view_.collectRecord(TabbedRecord(into));
         return std::nullopt;
     }
+    void keepViewValues(Record& record) override { view_.keepViewValues(TabbedRecord(record)); }
     bool validateView() override { return view_.validateView(); }
     void printReport(tk::Printer& printer) override { view_.printPagerDetails(printer); }
     void afterVerifiedWrite() override { view_.incrementAfterWrite(); }

@@ -2,6 +2,7 @@
 
 #include "CapcodeIncrement.h"
 #include "EditorRecords.h"
+#include "PagerValues.h"
 #include "ShellHelpers.h"
 #include "ViewChecks.h"
 #include "clsArgv.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -580,10 +582,20 @@ void frmQ3Editor::simpleCapcodeControl1_AdvancedOK()
     showAllPages();
 }
 
+bool frmQ3Editor::opensReduced() const
+{
+    return variant_ == Q3Variant::Q3R && selectedPagerTypeIndex == 4;
+}
+
+bool frmQ3Editor::handProgramTabHidden() const
+{
+    return opensReduced() && !clsArgv().SwitchUsed("hidden");
+}
+
 void frmQ3Editor::showAllPages()
 {
     const bool hidden = clsArgv().SwitchUsed("hidden");
-    reducedVariant_ = variant_ == Q3Variant::Q3R && selectedPagerTypeIndex == 4;
+    reducedVariant_ = opensReduced();
     if (!hidden) {
         SSTab1.setTabVisible(tabHidden, false);
         SSTab1.setTabsPerRow(variant_ == Q3Variant::Q3 ? 5 : 4);
@@ -766,11 +778,20 @@ void frmQ3Editor::StepCmd_Click()
     txtCapcode_Change(0);
 }
 
+namespace {
+
+// The frequency check of both views, on the text with its unfilled places as zeros.
+void checkQ3Frequency(const QString& frequency, bool& cancel)
+{
+    // 421-427 MHz has no band in the Q3 band list.
+    checkFrequency(frequency, cancel, q3BandCode(frequency) != 0);
+}
+
+} // namespace
+
 void frmQ3Editor::frequencyValidate(bool& cancel)
 {
-    const QString f = frequencyWithZeros(txtFrequencyMaskEdit);
-    // 421-427 MHz has no band in the Q3 band list.
-    checkFrequency(f, cancel, q3BandCode(f) != 0);
+    checkQ3Frequency(frequencyWithZeros(txtFrequencyMaskEdit), cancel);
 }
 
 void frmQ3Editor::frequencyChange()
@@ -923,10 +944,28 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
     return std::nullopt;
 }
 
+void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
+{
+    // The full view never reads chkErrorDeduction: every store writes 0.
+    if (fullView())
+        record.errorDeduction = 0;
+    // Neither view of the reduced Q3R window reaches the password: it takes the pager's.
+    if (handProgramTabHidden()) {
+        const auto kept = pagerfile::keptPassword(pagerfile::Family::Q3, record.userPgmPassword);
+        std::copy(kept.begin(), kept.end(), record.userPgmPassword);
+    }
+}
+
 bool frmQ3Editor::validateView()
 {
-    if (!fullView())
-        return runViewChecks(capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox), activeControl());
+    if (!fullView()) {
+        std::vector<ViewCheck> checks = capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox);
+        kestrix::Q3Record& r = Q3Globals::record;
+        for (ViewCheck& check : unshownRecordChecks(pagerfile::Family::Q3, recordBytes(r), r.frequency,
+                                                    r.userPgmPassword, checkQ3Frequency))
+            checks.push_back(std::move(check));
+        return runViewChecks(std::move(checks), activeControl());
+    }
     std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {
         if (!chkEnCapcode[row].ticked())
@@ -934,9 +973,12 @@ bool frmQ3Editor::validateView()
         checks.push_back({&txtCapcode[row], [this, row](bool& cancel) { checkEnabledCapcodeBox(txtCapcode[row], cancel); }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
-    // The password only where the user can reach it (the reduced Q3R window hides its tab).
+    // The password only where the user can reach it: Load gave the reduced Q3R window, which
+    // hides its tab, the password that the pager gives back.
     if (SSTab1.tabVisible(tabHandProgram)) {
-        checks.push_back({&txtUserPgmPassword, [this](bool& cancel) { checkPassword(txtUserPgmPassword, cancel); }});
+        checks.push_back({&txtUserPgmPassword, [this](bool& cancel) {
+                              checkPassword(pagerfile::Family::Q3, txtUserPgmPassword, cancel);
+                          }});
     }
     return runViewChecks(std::move(checks), activeControl());
 }

@@ -152,6 +152,10 @@ private:
     void wireHandlers();
 
     // Views
+    // The full view will be the reduced one (opened from pager-type position 4 as frmQ3R).
+    bool opensReduced() const;
+    // The reduced full view hides the Hand Program tab without the switch "hidden".
+    bool handProgramTabHidden() const;
     void loadCapcodeControl();
     void readCapcodeControl(kestrix::Q3Record& into);
     void showAllPages();
@@ -191,6 +195,7 @@ private:
     void showSerialNumber() override;
     void recordToView() override;
     std::optional<QString> collect(kestrix::Q3Record& into) override;
+    void keepViewValues(kestrix::Q3Record& record) override;
     bool validateView() override;
     void printReport(tk::Printer& printer) override;
     void afterVerifiedWrite() override;

@@ -67,7 +67,7 @@ void frmQ3Editor::recordToControls()
     show("cbUrgentFunc", r.urgentFunc);
     // 2
     text(txtSerialNo, r.serialNo);
-    text(txtFrequencyMaskEdit, r.frequency);
+    step([&] { txtFrequencyMaskEdit.setText(frequencyBoxText(r.frequency)); });
     show("cbBaud", r.baud);
     show("cbPOCSAGPolarity", r.pocsagPolarity);
     // 3: each capcode row

@@ -5,17 +5,41 @@
 
 #include "PagerDataFile.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 
 namespace pagerfile {
 
-// Every field that the pager image keeps in fewer bits than its byte gets the value the
-// pager can hold: a one-bit field (a flag, a capcode's disabled or alert-reset flag, a
-// two-item list) that is not 0 becomes 1; a Q6/Q7 capcode's enable and private bytes count
-// only 1 as on and become 0 otherwise; a wider field keeps its low bits as the encoder writes
-// them. Capcodes, texts, frequency, band, password and synthesizer words stay as they are.
+// Every field whose value no window checks before Write and Save gets the value the pager
+// gives back for it:
+// - a field that the pager image keeps in fewer bits than its byte (a flag, a capcode's
+//   disabled or alert-reset flag, a two-item list) that is not 0 becomes 1; a Q6/Q7 capcode's
+//   enable and private bytes count only 1 as on and become 0 otherwise, and rows 1 to 3,
+//   which every pager keeps private, become 1; a wider field keeps its low bits as the
+//   encoder writes them;
+// - a text character that the image does not keep (outside 0x20-0x7E in a Q2/Q3 serial
+//   number or startup text and a Q6/Q7 serial number, not a letter in a Q2/Q3 canned word or
+//   tone text) becomes a blank, as the pager shows it; NULs and blanks stay;
+// - the frequency has its "." in the fourth place, which the image does not keep, and an
+//   unfilled digit place (a blank, a NUL or "_") holds "0", as every window stores it;
+// - a password that the record does not ask for on the pager (passwordInUse) becomes the
+//   one the pager gives back (keptPassword);
+// - the capcode of a disabled row keeps the 21 bits of a capcode.
+// The windows check the rest before Write and Save (an enabled row's capcode, the frequency
+// digits, a password in use, the Q4 pager number), so a value beyond what the pager holds is
+// refused there, with the window's message, and not changed here. The band, the synthesizer
+// words and the Q2/Q3 IF multiplier, which the encoders compute, stay too.
 // `record` has the family's record length.
 void keepPagerValues(Family family, std::span<std::byte> record);
+
+// The password a pager gives back for the record's four characters: Q2/Q3 pagers keep two
+// hexadecimal digits a byte and give them back in lower case (anything else as "0"); Q6/Q7
+// pagers keep the low four bits of each character and give back "0" to "?". Not for Q4.
+std::array<char, 4> keptPassword(Family family, std::span<const char, 4> password);
+
+// Whether the record asks for its password on the pager ("Require password"), so that the
+// windows check it; Q2/Q3 keep 0 for on, Q6/Q7 1. False for Q4, which has none.
+bool passwordInUse(Family family, std::span<const std::byte> record);
 
 } // namespace pagerfile
