@@ -55,8 +55,9 @@ public:
     // pageOrder and a last empty line. Pages print on tk::printer(), which `printer` is.
     void printPagerDetails(tk::Printer& printer);
     // Before Write and Save: the enabled capcodes (in the simple view those of the capcode
-    // control) and, in the full view, the frequency, each with its message; the box that
-    // failed gets the focus.
+    // control, and what the view keeps from the record unshown) and, in the full view, the
+    // frequency and the password, its box enabled or not, each with its message; the box
+    // that failed gets the focus.
     bool validateView();
     // After a Load: the values the full view stores whatever the record holds go into `into`.
     void keepViewValues(TabbedRecord into);

@@ -973,8 +973,8 @@ bool frmQ3Editor::validateView()
         checks.push_back({&txtCapcode[row], [this, row](bool& cancel) { checkEnabledCapcodeBox(txtCapcode[row], cancel); }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
-    // The password only where the user can reach it: Load gave the reduced Q3R window, which
-    // hides its tab, the password that the pager gives back.
+    // The password, its box enabled or not, where the user can reach it: Load gave the reduced
+    // Q3R window, which hides its tab, the password that the pager gives back.
     if (SSTab1.tabVisible(tabHandProgram)) {
         checks.push_back({&txtUserPgmPassword, [this](bool& cancel) {
                               checkPassword(pagerfile::Family::Q3, txtUserPgmPassword, cancel);
