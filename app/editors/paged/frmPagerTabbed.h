@@ -59,7 +59,8 @@ public:
     // frequency and the password, its box enabled or not, each with its message; the box
     // that failed gets the focus.
     bool validateView();
-    // After a Load: the values the full view stores whatever the record holds go into `into`.
+    // After a Load: the values the full view stores whatever the record holds go into `into`
+    // (the simple view stores none; the switch gives them to the record it shows).
     void keepViewValues(TabbedRecord into);
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.
@@ -145,6 +146,9 @@ public:
     std::array<int32_t, 6> capcodeValues{};
 
 private:
+    // The values the full view stores whatever the record holds, into `into`; nothing
+    // before its pages are loaded.
+    void keepFullViewValues(TabbedRecord into);
     // Points the events of a new page's controls at the window's handlers.
     void wirePage(clsTabbedPage& page);
     void wireGeneralPage(clsTabbedGeneralPage& page);

@@ -612,6 +612,9 @@ void frmQ3Editor::showAllPages()
         hideReducedControls();
     SSTab1.setTab(tabGeneral);
     fillCombos();
+    // A record loaded in the simple view gets what a Write from this view stores, so that the
+    // view and the report agree with the pager from the first.
+    keepFullViewValues(Q3Globals::record);
     recordToControls();
     loadQ3Incrementcontrol();
 }
@@ -944,11 +947,16 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
     return std::nullopt;
 }
 
-void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
+void frmQ3Editor::keepFullViewValues(kestrix::Q3Record& record)
 {
     // The full view never reads chkErrorDeduction: every store writes 0.
+    record.errorDeduction = 0;
+}
+
+void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
+{
     if (fullView())
-        record.errorDeduction = 0;
+        keepFullViewValues(record);
     // Neither view of the reduced Q3R window reaches the password: it takes the pager's.
     if (handProgramTabHidden()) {
         const auto kept = pagerfile::keptPassword(pagerfile::Family::Q3, record.userPgmPassword);
