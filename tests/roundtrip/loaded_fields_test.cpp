@@ -146,6 +146,14 @@ void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, co
         for (const std::int32_t v : {65535, -1, 4095, 999999, 1000, 999, 0})
             number("pagerNumber", v);
     }
+    // A band code of another band than the frequency's.
+    if (family == pagerfile::Family::Q3) {
+        const Field& band = fieldNamed(family, "band");
+        std::vector<std::byte> r = base;
+        putBytes(r, fieldNamed(family, "frequency"), "148.3375");
+        r[band.offset] = std::byte{12};
+        out.push_back({"band = 12, frequency = \"148.3375\"", std::move(r), band.name});
+    }
 }
 
 // The byte positions of a field tried alone: every one of a short field, the ends of a long text.
@@ -187,10 +195,10 @@ std::vector<LoadedFile> fieldFiles(pagerfile::Family family, const std::function
 }
 
 // The fields that a full view shown after the Load stores otherwise than the record holds them
-// whatever its boxes show.
+// whatever its boxes show, and the band that it derives from the frequency.
 bool storedByTheSwitchedView(const Field& f)
 {
-    return f.store == Store::Always || f.store == Store::FirstAfterSwitch ||
+    return f.kind == Kind::Band || f.store == Store::Always || f.store == Store::FirstAfterSwitch ||
            f.store == Store::ReducedVariant;
 }
 
@@ -524,6 +532,13 @@ protected:
             window_->showRecord();
         }
         EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "Write and Read:" << join(unexpectedMessages(boxes));
+        // The Q2/Q3 pager holds the band of its frequency, which the full view's band label shows.
+        for (const Field& f : fieldsOf(family())) {
+            if (f.load == Load::Band) {
+                EXPECT_EQ(static_cast<int>(window_->record()[f.offset]), frequencyBand(family(), window_->record()))
+                    << "the pager's band is not its frequency's";
+            }
+        }
 
         const auto report = reportDifferences(loaded, printedReport(frame()), allowedLines(family(), loadedRecord));
         EXPECT_TRUE(report.empty()) << "report after the Load -> after Write and a Read back:" << join(report);

@@ -957,6 +957,10 @@ void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
 {
     if (fullView())
         keepFullViewValues(record);
+    // The pager takes its band edges from the band code, which the simple view stores as the
+    // record holds it: both views get the band of the frequency, the one the full view shows
+    // and stores.
+    record.band = q3BandCode(frequencyWithZeros(record.frequency));
     // Neither view of the reduced Q3R window reaches the password: it takes the pager's.
     if (handProgramTabHidden()) {
         const auto kept = pagerfile::keptPassword(pagerfile::Family::Q3, record.userPgmPassword);
