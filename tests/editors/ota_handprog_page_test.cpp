@@ -302,8 +302,9 @@ TEST_P(OtaHandProgPages, TypingIntoTheBoxes)
     w.frame->unload();
 }
 
-// While the password box is enabled, Write and Save refuse a password of fewer than four
-// digits: the message, the focus in the box, no file dialog, nothing saved.
+// Write and Save refuse a password that the pager would not give back as the box shows it,
+// whether the box is enabled or not: the message, the Hand Program tab in front with the focus
+// in the box where it can take it, no file dialog, nothing saved.
 TEST_P(OtaHandProgPages, ShortPasswordIsRefusedBeforeWriteAndSave)
 {
     const struct {
@@ -311,15 +312,23 @@ TEST_P(OtaHandProgPages, ShortPasswordIsRefusedBeforeWriteAndSave)
         uint8_t enUserPgm;
         const char* stored;  // four bytes
         const char* typed;   // typed over it; nullptr: left as shown
+        const char* untick;  // the box then unticked, which disables the password box; nullptr: none
         bool refused;
     } cases[] = {
-        {"two digits typed", 1, "7315", "12", true},
-        {"nothing typed", 1, "7315", "", true},
-        {"four digits typed", 1, "7315", "0042", false},
-        {"short password from a file", 1, "12  ", nullptr, true},
-        {"NUL-padded password from a file", 1, "98\0\0", nullptr, true},
-        {"four characters from a pager", 1, "9:;<", nullptr, false},
-        {"box disabled", 0, "12  ", nullptr, false},
+        {"two digits typed", 1, "7315", "12", nullptr, true},
+        {"nothing typed", 1, "7315", "", nullptr, true},
+        {"four digits typed", 1, "7315", "0042", nullptr, false},
+        {"short password from a file", 1, "12  ", nullptr, nullptr, true},
+        {"NUL-padded password from a file", 1, "98\0\0", nullptr, nullptr, true},
+        {"four characters from a pager", 1, "9:;<", nullptr, nullptr, false},
+        // A disabled box's password goes to the pager as well, which would hold "1200" while
+        // the box and the report show "12".
+        {"box disabled", 0, "12  ", nullptr, nullptr, true},
+        {"four digits in a disabled box", 0, "7315", nullptr, nullptr, false},
+        {"two digits typed, then no password required", 1, "7315", "12", "chkEnUserPgm", true},
+        {"two digits typed, then hand programming off", 1, "7315", "12", "chkEnableHandProgramming", true},
+        {"letters from a file, then no password required", 1, "ABCD", nullptr, "chkEnUserPgm", true},
+        {"four digits typed, then hand programming off", 1, "7315", "0042", "chkEnableHandProgramming", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,6 +345,14 @@ TEST_P(OtaHandProgPages, ShortPasswordIsRefusedBeforeWriteAndSave)
         auto& box = hand(w).txtUserPgmPassword;
         if (c.typed != nullptr)
             box.setText(QString::fromLatin1(c.typed));
+        if (c.untick != nullptr) {
+            auto& h = hand(w);
+            tk::CheckBox& trigger = QString::fromLatin1(c.untick) == h.chkEnUserPgm.name() ? h.chkEnUserPgm
+                                                                                              : h.chkEnableHandProgramming;
+            trigger.setValue(0);
+            ASSERT_FALSE(box.enabled());
+        }
+        w.v().SSTab1.setTab(tabIndexOf(PageId::General));
         const std::vector<std::byte> before = [&] {
             const auto* data = static_cast<const std::byte*>(w.record().data());
             return std::vector<std::byte>(data, data + w.record().length());
@@ -346,7 +363,7 @@ TEST_P(OtaHandProgPages, ShortPasswordIsRefusedBeforeWriteAndSave)
         if (c.refused) {
             EXPECT_EQ(boxes.prompts(), QStringList({QStringLiteral("Password MUST be 4 digits"),
                                                     QStringLiteral("Password MUST be 4 digits")}));
-            EXPECT_TRUE(box.hasFocus());
+            EXPECT_EQ(box.hasFocus(), box.enabled());
             EXPECT_EQ(w.v().SSTab1.tab(), tabIndexOf(PageId::HandProgramming));
             EXPECT_TRUE(dialogs.requests().empty());
             const auto* data = static_cast<const std::byte*>(w.record().data());

@@ -109,6 +109,12 @@ protected:
             const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
             EXPECT_TRUE(differences.empty()) << "shown after loading the file -> shown after loading the saved file:"
                                              << join(differences);
+            // A file the window saved loads and saves again byte for byte.
+            const QString again = file("again.dat");
+            QFile::remove(again);
+            chosen.choose(again);
+            w.frame().btnSave_Click();
+            EXPECT_EQ(readFile(again), readFile(out)) << "the saved file, loaded and saved again, changed";
             EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "messages:" << join(unexpectedMessages(boxes));
 
             const auto saved = readFile(out);

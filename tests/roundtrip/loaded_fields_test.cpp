@@ -3,7 +3,8 @@
 // values the windows are known to mishandle, and random whole files. After the Load, either Write
 // and Save are both refused with the view's message, the pager and the file as they were, or the
 // report right after the Load is the report after Write and a Read back, and every box shows what
-// the pager then holds.
+// the pager then holds. The same holds for a file loaded in the simple view when the window then
+// switches to its full view, for the fields that view stores whatever the record holds.
 //
 // Save and Write take the view into the record the same way; most files go from what Save stored
 // through the library's record functions and back into the window as a finished read does, and a
@@ -145,6 +146,14 @@ void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, co
         for (const std::int32_t v : {65535, -1, 4095, 999999, 1000, 999, 0})
             number("pagerNumber", v);
     }
+    // A band code of another band than the frequency's.
+    if (family == pagerfile::Family::Q3) {
+        const Field& band = fieldNamed(family, "band");
+        std::vector<std::byte> r = base;
+        putBytes(r, fieldNamed(family, "frequency"), "148.3375");
+        r[band.offset] = std::byte{12};
+        out.push_back({"band = 12, frequency = \"148.3375\"", std::move(r), band.name});
+    }
 }
 
 // The byte positions of a field tried alone: every one of a short field, the ends of a long text.
@@ -160,11 +169,14 @@ std::vector<std::size_t> positionsOf(const Field& f)
     return {0, f.size - 1};
 }
 
-std::vector<LoadedFile> fieldFiles(pagerfile::Family family)
+// The files of every field, or only of those for which `tried` holds.
+std::vector<LoadedFile> fieldFiles(pagerfile::Family family, const std::function<bool(const Field&)>& tried = {})
 {
     const std::vector<std::byte> base = defaultRecord(family);
     std::vector<LoadedFile> out;
     for (const Field& f : fieldsOf(family)) {
+        if (tried && !tried(f))
+            continue;
         for (const std::uint8_t v : byteValues) {
             std::vector<std::byte> whole = base;
             std::fill_n(whole.begin() + static_cast<std::ptrdiff_t>(f.offset), f.size, std::byte{v});
@@ -177,7 +189,17 @@ std::vector<LoadedFile> fieldFiles(pagerfile::Family family)
         }
     }
     addKnownTroubles(out, family, base);
+    if (tried)
+        std::erase_if(out, [&](const LoadedFile& file) { return !tried(fieldNamed(family, file.field)); });
     return out;
+}
+
+// The fields that a full view shown after the Load stores otherwise than the record holds them
+// whatever its boxes show, and the band that it derives from the frequency.
+bool storedByTheSwitchedView(const Field& f)
+{
+    return f.kind == Kind::Band || f.store == Store::Always || f.store == Store::FirstAfterSwitch ||
+           f.store == Store::ReducedVariant;
 }
 
 // ---- What may differ --------------------------------------------------------------------------
@@ -298,15 +320,35 @@ bool isRefusal(const QString& prompt)
 // The table is split into parts that run side by side.
 constexpr int parts = 4;
 
+// Where the file is loaded: in the full view, in the simple view, or in the simple view of a
+// window of its own that then switches to the full view.
+enum class View { Full, Simple, SwitchedAfterLoad };
+
 struct Group {
     Editor editor;
-    bool fullView;
+    View view;
     int part;
+
+    // The view in which the report, the boxes and Write and Save are tried.
+    bool fullView() const { return view != View::Simple; }
 };
+
+const char* viewName(View v)
+{
+    switch (v) {
+    case View::Full:
+        return "FullView";
+    case View::Simple:
+        return "SimpleView";
+    case View::SwitchedAfterLoad:
+        return "SwitchedAfterLoad";
+    }
+    return "?";
+}
 
 void PrintTo(const Group& g, std::ostream* out)
 {
-    *out << editorName(g.editor) << (g.fullView ? ", full view, part " : ", simple view, part ") << g.part + 1;
+    *out << editorName(g.editor) << ", " << viewName(g.view) << ", part " << g.part + 1;
 }
 
 std::vector<Group> groups()
@@ -314,19 +356,23 @@ std::vector<Group> groups()
     std::vector<Group> out;
     for (const Editor e : allEditors) {
         for (int p = 0; p < parts; ++p)
-            out.push_back({e, true, p});
+            out.push_back({e, View::Full, p});
     }
     // The Q3R window's simple view is the same with and without the switch "hidden".
     for (const Editor e : {Editor::Q3, Editor::Q3R, Editor::Q6, Editor::Q7}) {
         for (int p = 0; p < parts; ++p)
-            out.push_back({e, false, p});
+            out.push_back({e, View::Simple, p});
+    }
+    for (const Editor e : editorsWithSimpleView) {
+        for (int p = 0; p < parts; ++p)
+            out.push_back({e, View::SwitchedAfterLoad, p});
     }
     return out;
 }
 
 std::string groupName(const ::testing::TestParamInfo<Group>& info)
 {
-    return std::string(editorName(info.param.editor)) + (info.param.fullView ? "_FullView_" : "_SimpleView_") +
+    return std::string(editorName(info.param.editor)) + "_" + viewName(info.param.view) + "_" +
            std::to_string(info.param.part + 1) + "of" + std::to_string(parts);
 }
 
@@ -366,8 +412,16 @@ protected:
         pager_.emplace(group_.editor);
         ASSERT_TRUE(pager_->ready());
         pager_->setMemory(encodeRecord(family(), defaultRecord(family())));
+        ASSERT_NO_FATAL_FAILURE(openWindow());
+    }
+
+    // A window in the group's view; a window switched after the Load is in its simple view.
+    void openWindow()
+    {
+        window_.reset();
+        controls_.clear();
         window_.emplace(group_.editor);
-        if (group_.fullView)
+        if (group_.view == View::Full)
             window_->switchToFullView();
         ASSERT_TRUE(tk::testing::showAndActivate(window_->frame()));
         ASSERT_TRUE(tickUntil(frame(), [&] { return frame().btnWrite.enabled(); }));
@@ -408,9 +462,13 @@ protected:
     void check(const LoadedFile& file, bool throughProgrammer)
     {
         SCOPED_TRACE(file.what);
+        // The switch happens once per window.
+        if (group_.view == View::SwitchedAfterLoad) {
+            ASSERT_NO_FATAL_FAILURE(openWindow());
+        }
         // A simple view checks what it keeps from the record as its full view checks it.
         std::optional<bool> fullViewRefuses;
-        if (!group_.fullView && !file.field.empty()) {
+        if (!group_.fullView() && !file.field.empty()) {
             const Kind kind = fieldNamed(family(), file.field).kind;
             if (kind == Kind::Capcode || kind == Kind::Frequency || kind == Kind::Password)
                 fullViewRefuses = refusedByTheFullView(file);
@@ -424,7 +482,20 @@ protected:
         tk::testing::FileDialogs dialogs;
         dialogs.choose(in);
         frame().btnLoad_Click();
+        if (group_.view == View::SwitchedAfterLoad) {
+            window_->switchToFullView();
+            ASSERT_TRUE(window_->fullView());
+        }
         const std::vector<std::byte> loadedRecord(window_->record().begin(), window_->record().end());
+        // What the full view stores whatever the record holds is in the record the report prints.
+        if (group_.fullView()) {
+            for (const Field& f : fieldsOf(family())) {
+                if (f.store == Store::Always) {
+                    EXPECT_EQ(static_cast<int>(loadedRecord[f.offset]), f.value)
+                        << f.name << ": the view stores " << f.value << " (" << f.why << ")";
+                }
+            }
+        }
         const QStringList loaded = printedReport(frame());
         // Printing creates the pages a tabbed window's simple view has not made yet.
         if (controls_.empty())
@@ -461,6 +532,13 @@ protected:
             window_->showRecord();
         }
         EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "Write and Read:" << join(unexpectedMessages(boxes));
+        // The Q2/Q3 pager holds the band of its frequency, which the full view's band label shows.
+        for (const Field& f : fieldsOf(family())) {
+            if (f.load == Load::Band) {
+                EXPECT_EQ(static_cast<int>(window_->record()[f.offset]), frequencyBand(family(), window_->record()))
+                    << "the pager's band is not its frequency's";
+            }
+        }
 
         const auto report = reportDifferences(loaded, printedReport(frame()), allowedLines(family(), loadedRecord));
         EXPECT_TRUE(report.empty()) << "report after the Load -> after Write and a Read back:" << join(report);
@@ -481,7 +559,7 @@ protected:
         }
         const Field& field = fieldNamed(family(), file.field);
         EXPECT_EQ(saveMessages.front(), refusalOf(family(), field).value_or(QStringLiteral("(no refusal)")));
-        const QString box = boxOf(group_.editor, group_.fullView, field);
+        const QString box = boxOf(group_.editor, group_.fullView(), field);
         if (!box.isEmpty()) {
             QWidget* focus = QApplication::focusWidget();
             tk::Control* focused = nullptr;
@@ -516,7 +594,10 @@ protected:
 
 TEST_P(LoadedFieldTable, EveryFieldIsRefusedOrReachesThePagerAsShownAndPrinted)
 {
-    const std::vector<LoadedFile> files = fieldFiles(family());
+    // A window switched after the Load tries the fields its full view stores on its own.
+    const std::vector<LoadedFile> files = group_.view == View::SwitchedAfterLoad
+                                              ? fieldFiles(family(), storedByTheSwitchedView)
+                                              : fieldFiles(family());
     for (std::size_t i = static_cast<std::size_t>(group_.part); i < files.size(); i += parts)
         check(files[i], false);
 

@@ -443,6 +443,8 @@ std::vector<Field> withLoadRules(pagerfile::Family family, std::vector<Field> fi
             f.load = Load::Password;
         else if (f.kind == Kind::Capcode && family != pagerfile::Family::Q4)
             f.load = Load::Capcode;
+        else if (f.kind == Kind::Band && q3)
+            f.load = Load::Band;
         const bool shown = f.kind == Kind::Flag || f.kind == Kind::Code || f.kind == Kind::Number;
         if (f.size != 1 || !(shown || f.kind == Kind::Internal))
             continue;
@@ -496,6 +498,8 @@ const char* loadWhy(Load load)
         return "a password the record does not ask for loads as the pager gives it back";
     case Load::Capcode:
         return "a disabled row's capcode loads as the 21 bits the pager keeps";
+    case Load::Band:
+        return "the band loads as the frequency's, which the full view shows and stores";
     }
     return nullptr;
 }
@@ -532,14 +536,6 @@ std::uint32_t readInt(std::span<const std::byte> record, const Field& f)
     return v;
 }
 
-QString textOf(std::span<const std::byte> bytes)
-{
-    QString s;
-    for (std::byte b : bytes)
-        s += QChar(static_cast<unsigned char>(b));
-    return s;
-}
-
 }  // namespace
 
 const std::vector<Field>& fieldsOf(pagerfile::Family family)
@@ -564,6 +560,23 @@ const Field& fieldNamed(pagerfile::Family family, const std::string& name)
 std::size_t recordLength(pagerfile::Family family)
 {
     return pagerfile::layoutOf(family).recordLength;
+}
+
+std::uint8_t frequencyBand(pagerfile::Family family, std::span<const std::byte> record)
+{
+    const Field& f = fieldNamed(family, "frequency");
+    QString text;
+    for (std::size_t i = 0; i < f.size; ++i) {
+        const auto c = static_cast<unsigned char>(record[f.offset + i]);
+        const bool unfilled = c == ' ' || c == 0 || c == '_';
+        const bool fits = i == 3 ? c == '.' : (unfilled || (c >= '0' && c <= '9'));
+        if (!fits) {
+            text = QStringLiteral("000.0000");
+            break;
+        }
+        text += QChar(unfilled ? '0' : c);
+    }
+    return family == pagerfile::Family::Q3 ? q3BandCode(text) : getQ4FrequencyBand(text);
 }
 
 std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const std::byte> record)
@@ -600,6 +613,10 @@ std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const st
                     at[i] = std::byte(keptPasswordCharacter(family, static_cast<unsigned char>(at[i])));
             }
             break;
+        case Load::Band:
+            // The frequency, before it in the table, is settled already.
+            *at = std::byte{frequencyBand(family, out)};
+            break;
         case Load::Capcode: {
             const std::string row = q3 ? "capcodeDisabled" + f.name.substr(f.name.size() - 1)
                                        : f.name.substr(0, f.name.find('.')) + ".enabled";
@@ -622,7 +639,6 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
 {
     std::vector<std::byte> out(record.begin(), record.end());
     const bool reduced = context.editor == Editor::Q3R || context.editor == Editor::Q3RHidden;
-    const Field& frequency = fieldNamed(family, "frequency");
     for (const Field& f : fieldsOf(family)) {
         std::byte* at = out.data() + f.offset;
         if (!context.fullView && !f.simpleView)
@@ -642,11 +658,9 @@ std::vector<std::byte> expectedStore(pagerfile::Family family, std::span<const s
                     at[i] = std::byte{'0'};
             }
             continue;
-        case Kind::Band: {
-            const QString text = textOf(std::span(out).subspan(frequency.offset, frequency.size));
-            *at = std::byte{family == pagerfile::Family::Q3 ? q3BandCode(text) : getQ4FrequencyBand(text)};
+        case Kind::Band:
+            *at = std::byte{frequencyBand(family, out)};
             continue;
-        }
         default:
             break;
         }

@@ -46,6 +46,7 @@ enum class Load {
     Frequency, // the "." in the fourth place; an unfilled digit place (blank, NUL, "_") "0"
     Password,  // while the record does not ask for it: the password the pager gives back
     Capcode,   // while its row is disabled: the 21 bits of a capcode
+    Band,      // the Q2/Q3 band: the band of the frequency, which the full view shows
 };
 
 // What an unedited store does to the field's byte on purpose.
@@ -101,6 +102,10 @@ struct StoreContext {
     bool fullView = true;
     bool firstAfterSwitch = false;
 };
+
+// The band code that goes with the record's frequency as a frequency box shows it (a text
+// that does not fit the box shows nothing, whose band is 0).
+std::uint8_t frequencyBand(pagerfile::Family family, std::span<const std::byte> record);
 
 // The record that Load makes of a data file's `record`.
 std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const std::byte> record);

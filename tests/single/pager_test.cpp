@@ -110,35 +110,56 @@ TEST_F(Q3Pager, WriteVerifyIncrementThenReadBack)
     EXPECT_EQ(Q3Globals::record.band, 2);
 }
 
-// A password of fewer than four digits is refused before Write: the message, the focus in
-// the box, and the pager is not written; four digits go to the pager as typed.
+// A password that the pager would not give back as the box shows it is refused before Write,
+// whether the box is enabled or not: the message, the focus in the box where it can take it,
+// and the pager is not written; four digits go to the pager as typed.
 TEST_F(Q3Pager, ShortPasswordIsRefusedAndNothingIsWritten)
 {
+    const struct {
+        const char* what;
+        const char* typed;
+        bool untickRequire; // then "Require password" unticked, which disables the Q2/Q3 box
+        bool refused;
+    } cases[] = {
+        {"two digits", "12", false, true},
+        // The pager would hold "1200" while the box and the report show "12".
+        {"two digits, then no password required", "12", true, true},
+        {"letters, then no password required", "WXYZ", true, true},
+        {"four digits", "1234", false, false},
+        {"four digits, then no password required", "1234", true, false},
+    };
     for (const Q3Variant variant : {Q3Variant::Q3, Q3Variant::Q3R}) {
-        SCOPED_TRACE(variant == Q3Variant::Q3 ? "Q3" : "Q3R");
-        auto w = open(variant);
-        ASSERT_TRUE(tk::testing::showAndActivate(*w));
-        w->chkEnUserPgm.setValue(1);
-        ASSERT_TRUE(w->txtUserPgmPassword.enabled());
-        w->txtUserPgmPassword.setText(QStringLiteral("12"));
-        const auto before = memory();
-        boxes.clear();
-        ASSERT_TRUE(tickUntilReady(*w));
-        w->btnWrite_Click();
-        EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Password MUST be 4 digits")});
-        EXPECT_TRUE(w->txtUserPgmPassword.hasFocus());
-        EXPECT_EQ(dllinclude::isWriteEEPROM(), 0);
-        EXPECT_EQ(dllinclude::isReadEEPROM(), 0);
-        EXPECT_EQ(memory(), before);
-
-        w->txtUserPgmPassword.setText(QStringLiteral("1234"));
-        boxes.clear();
-        w->btnWrite_Click();
-        ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
-        EXPECT_TRUE(boxes.shown().empty());
-        EXPECT_EQ(memory()[13], 0x12);
-        EXPECT_EQ(memory()[14], 0x34);
-        w->unload();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(variant == Q3Variant::Q3 ? "Q3, " : "Q3R, ") + c.what);
+            auto w = open(variant);
+            ASSERT_TRUE(tk::testing::showAndActivate(*w));
+            w->chkEnUserPgm.setValue(1);
+            ASSERT_TRUE(w->txtUserPgmPassword.enabled());
+            w->txtUserPgmPassword.setText(QString::fromLatin1(c.typed));
+            if (c.untickRequire) {
+                w->chkEnUserPgm.setValue(0);
+                // The Q3R window has no handler for the box: it stays enabled.
+                EXPECT_EQ(w->txtUserPgmPassword.enabled(), variant == Q3Variant::Q3R);
+            }
+            const auto before = memory();
+            boxes.clear();
+            ASSERT_TRUE(tickUntilReady(*w));
+            w->btnWrite_Click();
+            if (c.refused) {
+                EXPECT_EQ(boxes.prompts(), QStringList{QStringLiteral("Password MUST be 4 digits")});
+                EXPECT_EQ(w->txtUserPgmPassword.hasFocus(), w->txtUserPgmPassword.enabled());
+                EXPECT_EQ(w->SSTab1.tab(), 9); // Hand Program
+                EXPECT_EQ(dllinclude::isWriteEEPROM(), 0);
+                EXPECT_EQ(dllinclude::isReadEEPROM(), 0);
+                EXPECT_EQ(memory(), before);
+            } else {
+                ASSERT_TRUE(tickUntilPanel3(*w, frametext::pagerWritten));
+                EXPECT_TRUE(boxes.shown().empty());
+                EXPECT_EQ(memory()[13], 0x12);
+                EXPECT_EQ(memory()[14], 0x34);
+            }
+            w->unload();
+        }
     }
 }
 

@@ -61,9 +61,12 @@ public:
     // selection keeps the record's byte.
     virtual std::optional<QString> viewToRecord(std::span<std::byte> into) = 0;
 
-    // After a Load, before the record is shown: the values that the current view stores
-    // whatever the record holds go into `record`, so that what the report prints is what a
-    // Write gives the pager (a box the view never reads, a hidden box it always ticks).
+    // After a Load, before the record is shown: values that would reach the pager otherwise
+    // than the report prints them go into `record` as a Write gives them: those the current
+    // view stores whatever the record holds (a box the view never reads, a hidden box it always
+    // ticks) and, in either view, a code that the full view derives from another field as soon
+    // as it shows the record. A window that switches to its full view gives the record that
+    // view's values at the switch.
     virtual void keepViewValues(std::span<std::byte> record) { (void)record; }
 
     // Checks before Write and Save what the pager would not hold as the view

@@ -124,8 +124,7 @@ void checkPassword(pagerfile::Family family, const QString& password, bool& canc
 
 void checkPassword(pagerfile::Family family, const tk::TextBox& box, bool& cancel)
 {
-    if (box.enabled())
-        checkPassword(family, box.text(), cancel);
+    checkPassword(family, box.text(), cancel);
 }
 
 void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts)

@@ -63,5 +63,6 @@ void checkFrequency(const QString& frequency, bool& cancel, bool windowAccepts =
 // stands (pagerfile::keptPassword: fewer than four characters, a blank, anything but
 // hexadecimal digits for Q2/Q3) shows "Password MUST be 4 digits" and cancels.
 void checkPassword(pagerfile::Family family, const QString& password, bool& cancel);
-// The same for the text of a password box, while the box is enabled.
+// The same for the text of a password box, enabled or not: a record keeps the password of a
+// disabled box, and the pager gets it.
 void checkPassword(pagerfile::Family family, const tk::TextBox& box, bool& cancel);

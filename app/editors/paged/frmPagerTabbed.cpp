@@ -207,6 +207,9 @@ void frmPagerTabbed::showAllPages()
     }
     SSTab1.setTab(tabIndexOf(PageId::General));
     pagesLoad();
+    // A record loaded in the simple view gets what a Write from this view stores, so that the
+    // report agrees with the pager from the first.
+    keepFullViewValues(record_);
     pagesUpdate();
     if (auto* hidden = existingPageAs<clsTabbedHiddenPage>(PageId::Hidden))
         hidden->lblBSSetting.setCaption(QStringLiteral("15"));
@@ -570,8 +573,12 @@ bool frmPagerTabbed::validateView()
 
 void frmPagerTabbed::keepViewValues(TabbedRecord into)
 {
-    if (!fullView())
-        return;
+    if (fullView())
+        keepFullViewValues(into);
+}
+
+void frmPagerTabbed::keepFullViewValues(TabbedRecord into)
+{
     if (auto* display = existingPageAs<clsTabbedDisplayPage>(PageId::Display))
         display->keepStoredValues(into);
 }

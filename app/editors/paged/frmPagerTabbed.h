@@ -55,10 +55,12 @@ public:
     // pageOrder and a last empty line. Pages print on tk::printer(), which `printer` is.
     void printPagerDetails(tk::Printer& printer);
     // Before Write and Save: the enabled capcodes (in the simple view those of the capcode
-    // control) and, in the full view, the frequency, each with its message; the box that
-    // failed gets the focus.
+    // control, and what the view keeps from the record unshown) and, in the full view, the
+    // frequency and the password, its box enabled or not, each with its message; the box
+    // that failed gets the focus.
     bool validateView();
-    // After a Load: the values the full view stores whatever the record holds go into `into`.
+    // After a Load: the values the full view stores whatever the record holds go into `into`
+    // (the simple view stores none; the switch gives them to the record it shows).
     void keepViewValues(TabbedRecord into);
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.
@@ -144,6 +146,9 @@ public:
     std::array<int32_t, 6> capcodeValues{};
 
 private:
+    // The values the full view stores whatever the record holds, into `into`; nothing
+    // before its pages are loaded.
+    void keepFullViewValues(TabbedRecord into);
     // Points the events of a new page's controls at the window's handlers.
     void wirePage(clsTabbedPage& page);
     void wireGeneralPage(clsTabbedGeneralPage& page);

@@ -612,6 +612,9 @@ void frmQ3Editor::showAllPages()
         hideReducedControls();
     SSTab1.setTab(tabGeneral);
     fillCombos();
+    // A record loaded in the simple view gets what a Write from this view stores, so that the
+    // view and the report agree with the pager from the first.
+    keepFullViewValues(Q3Globals::record);
     recordToControls();
     loadQ3Incrementcontrol();
 }
@@ -944,11 +947,20 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
     return std::nullopt;
 }
 
-void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
+void frmQ3Editor::keepFullViewValues(kestrix::Q3Record& record)
 {
     // The full view never reads chkErrorDeduction: every store writes 0.
+    record.errorDeduction = 0;
+}
+
+void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
+{
     if (fullView())
-        record.errorDeduction = 0;
+        keepFullViewValues(record);
+    // The pager takes its band edges from the band code, which the simple view stores as the
+    // record holds it: both views get the band of the frequency, the one the full view shows
+    // and stores.
+    record.band = q3BandCode(frequencyWithZeros(record.frequency));
     // Neither view of the reduced Q3R window reaches the password: it takes the pager's.
     if (handProgramTabHidden()) {
         const auto kept = pagerfile::keptPassword(pagerfile::Family::Q3, record.userPgmPassword);
@@ -973,8 +985,8 @@ bool frmQ3Editor::validateView()
         checks.push_back({&txtCapcode[row], [this, row](bool& cancel) { checkEnabledCapcodeBox(txtCapcode[row], cancel); }});
     }
     checks.push_back({&txtFrequencyMaskEdit, [this](bool& cancel) { frequencyValidate(cancel); }});
-    // The password only where the user can reach it: Load gave the reduced Q3R window, which
-    // hides its tab, the password that the pager gives back.
+    // The password, its box enabled or not, where the user can reach it: Load gave the reduced
+    // Q3R window, which hides its tab, the password that the pager gives back.
     if (SSTab1.tabVisible(tabHandProgram)) {
         checks.push_back({&txtUserPgmPassword, [this](bool& cancel) {
                               checkPassword(pagerfile::Family::Q3, txtUserPgmPassword, cancel);

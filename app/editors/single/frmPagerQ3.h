@@ -159,6 +159,8 @@ private:
     void loadCapcodeControl();
     void readCapcodeControl(kestrix::Q3Record& into);
     void showAllPages();
+    // The values the full view stores whatever the record holds, into `record`.
+    void keepFullViewValues(kestrix::Q3Record& record);
     void hideReducedControls();
     void fillCombos();
     void loadQ3Incrementcontrol();

@@ -28,8 +28,9 @@ namespace pagerfile {
 // - the capcode of a disabled row keeps the 21 bits of a capcode.
 // The windows check the rest before Write and Save (an enabled row's capcode, the frequency
 // digits, a password in use, the Q4 pager number), so a value beyond what the pager holds is
-// refused there, with the window's message, and not changed here. The band, the synthesizer
-// words and the Q2/Q3 IF multiplier, which the encoders compute, stay too.
+// refused there, with the window's message, and not changed here. The synthesizer words and
+// the Q2/Q3 IF multiplier, which the encoders compute, stay too, and so does the band, which
+// the encoders compute or, for Q2/Q3, the window gives the frequency's.
 // `record` has the family's record length.
 void keepPagerValues(Family family, std::span<std::byte> record);
 
