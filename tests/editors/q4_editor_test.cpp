@@ -270,7 +270,7 @@ TEST_F(Q4Test, FrequencyBandLabelValidationAndLostFocus)
     };
     const Case cases[] = {
         {"148.3375", "143 MHz - 151 MHz", 1, true},
-        {"425.0000", "invalid", 8, true},   // a common band outside the Q4 bands
+        {"425.0000", "invalid", 8, false},  // a common band outside the Q4 bands: no band for the pager
         {"143.0000", "135 MHz - 143 MHz", 0, true},
         {"470.0000", "462 MHz - 470 MHz", 7, true},
         {"148.3385", "143 MHz - 151 MHz", 1, false}, // off every synthesizer step

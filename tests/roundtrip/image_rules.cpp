@@ -281,7 +281,9 @@ bool isValidFrequency(pagerfile::Family family, const std::string& frequency)
     const QString text = QString::fromLatin1(frequency.data(), static_cast<int>(frequency.size()));
     if (getFrequencyBand(text) == 0 || !isFrequencySynthesizable(text.toDouble()))
         return false;
-    // The Q3 band list has no 421-427 MHz band.
+    // The Q3 band list has no 421-427 MHz band; a Q4 pager holds only its eight bands.
+    if (family == pagerfile::Family::Q4)
+        return getQ4FrequencyBand(text) < 8;
     return family != pagerfile::Family::Q3 || q3BandCode(text) != 0;
 }
 

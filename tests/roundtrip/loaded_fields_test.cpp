@@ -127,7 +127,7 @@ void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, co
     std::string letter = valid;
     letter[1] = 'A';
     for (const std::string& f : {comma, unfilled, letter, std::string("999.9999"), std::string("        "),
-                                 std::string("000.0000"), std::string("148.33:5")})
+                                 std::string("000.0000"), std::string("148.33:5"), std::string("425.0000")})
         text("frequency", f);
     for (const char* p : {"ABCD", "12a4", "abcd", "ab12", "1234", "12  ", ":;<=", "\xFF\xFF\xFF\xFF", "\x80\x80\x80\x80"})
         text("userPgmPassword", p);
@@ -532,9 +532,9 @@ protected:
             window_->showRecord();
         }
         EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "Write and Read:" << join(unexpectedMessages(boxes));
-        // The Q2/Q3 pager holds the band of its frequency, which the full view's band label shows.
+        // The Q2/Q3 and Q4 pagers hold the band of their frequency, which the band label shows.
         for (const Field& f : fieldsOf(family())) {
-            if (f.load == Load::Band) {
+            if (f.kind == Kind::Band) {
                 EXPECT_EQ(static_cast<int>(window_->record()[f.offset]), frequencyBand(family(), window_->record()))
                     << "the pager's band is not its frequency's";
             }

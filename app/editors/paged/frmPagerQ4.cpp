@@ -258,7 +258,10 @@ void frmPagerQ4::pagerNumberValidate(bool& cancel)
 
 void frmPagerQ4::frequencyValidate(bool& cancel)
 {
-    checkFrequency(frequencyWithZeros(txtFrequency), cancel);
+    // The pager keeps its band in three bits: a frequency outside the eight Q4 bands, which
+    // the band label calls "invalid", would go to the pager with the band of 135-143 MHz.
+    const QString f = frequencyWithZeros(txtFrequency);
+    checkFrequency(f, cancel, getQ4FrequencyBand(f) < 8);
 }
 
 void frmPagerQ4::frequencyChange()
