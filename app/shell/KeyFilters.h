@@ -16,8 +16,8 @@ bool isFrequencyKeyAllowed(int16_t keyCode, const QString& currentText);
 
 // The characters a record's text field keeps, so that a box takes only what
 // the pager gets back; each filter also passes Backspace.
-// A single-byte character that shows (0x20 to 0x7E, 0xA0 to 0xFF): the Q6/Q7
-// texts, which the pager keeps byte for byte.
+// A single-byte character other than a control character (0x20 to 0x7E, 0xA0
+// to 0xFF): the Q6/Q7 texts, which the pager keeps byte for byte.
 bool isTextKeyAllowed(int16_t keyCode);
 // 0x20 to 0x7E: the Q6/Q7 serial number and every Q2/Q3 text.
 bool isPrintableKeyAllowed(int16_t keyCode);

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 
 using namespace roundtrip;
 
@@ -73,6 +74,15 @@ const std::vector<Input> typedFrequency = {
     {How::Type, u"5.0125", u"158.0125", 1},
 };
 
+// The soft hyphen draws nothing: no road puts it into a text box, so that it takes no place
+// there and the pager never gets it.
+const std::vector<Input> softHyphen = {
+    {How::Type, u"A\u00adB", u"AB"},
+    {How::CtrlV, u"\u00adC\u00ad", u"ABC", end},
+    {How::InputMethod, u"D\u00ad", u"ABCD", end},
+    {How::MiddleClick, u"\u00ad", u"ABCD", end},
+};
+
 std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
@@ -86,8 +96,8 @@ enum class View { Simple, Full };
 struct BoxCase {
     Editor editor;
     View view;
-    const char* box;    // the control's name in its view
-    const char* field;  // the record field (record_fields)
+    std::string box;    // the control's name in its view
+    std::string field;  // the record field (record_fields)
     const char* first;  // the text the box holds before the inputs (set by code)
     std::vector<Input> inputs;
     // Ticks the boxes of the view that enable it, as the user does first (none: it is enabled).
@@ -118,11 +128,17 @@ std::function<void(QWidget&)> cannedStyle(int style)
     };
 }
 
+// The box that enables the capcode and beep-code names of a tabbed family.
+QString textDisplay(Editor e)
+{
+    return QString::fromLatin1(
+        tabbedFamilyTraits(e == Editor::Q6 ? TabbedFamily::Q6 : TabbedFamily::Q7).textDisplayName);
+}
+
 // The rows of one tabbed family (Q6 and Q7 are alike).
 std::vector<BoxCase> tabbedCases(Editor e)
 {
-    const QString textDisplay = QString::fromLatin1(
-        tabbedFamilyTraits(e == Editor::Q6 ? TabbedFamily::Q6 : TabbedFamily::Q7).textDisplayName);
+    const QString textDisplay = ::textDisplay(e);
     return {
         // Single-byte characters go in (12 of them); the euro sign and the CJK character do not.
         {e, View::Simple, "txtStartup", "startupText", "",
@@ -244,16 +260,38 @@ std::vector<BoxCase> allCases()
     return cases;
 }
 
+// Each kind of Q6/Q7 text box takes no soft hyphen.
+std::vector<BoxCase> softHyphenCases()
+{
+    std::vector<BoxCase> cases;
+    for (const Editor e : {Editor::Q6, Editor::Q7}) {
+        const auto names = ticking({textDisplay(e)});
+        const auto tones = ticking({QStringLiteral("ckToneOnlyTextReplacement")});
+        const auto ota = ticking({QStringLiteral("chkOTAFlexibleOperation")});
+        const std::vector<BoxCase> rows = {
+            {e, View::Simple, "txtStartup", "startupText", "", softHyphen},
+            {e, View::Full, "txtStartup", "startupText", "", softHyphen},
+            {e, View::Full, "txtCannedToneC", "beepCodeEntries[2].toneOnlyText", "", softHyphen, tones},
+            {e, View::Full, "cbFolderNameText(5)", "folders[5].name", "", softHyphen},
+            {e, View::Full, "txtCapCodeName(1)", "capcodes[1].name", "", softHyphen, names},
+            {e, View::Full, "txtBeepCodeName(2)", "beepCodeEntries[2].name", "", softHyphen, names},
+            {e, View::Full, "txtOTAPagerOffCommand", "otaPagerOffCommand", "", softHyphen, ota},
+            {e, View::Full, "txtOTADeleteAllCommand", "otaDeleteAllCommand", "", softHyphen, ota},
+        };
+        cases.insert(cases.end(), rows.begin(), rows.end());
+    }
+    return cases;
+}
+
 QString qs(const char16_t* s)
 {
     return QString::fromUtf16(s);
 }
 
-// Keys with Ctrl+Alt: a character of the keyboard's own keys with its key code, any other
+// Keys with modifiers: a character of the keyboard's own keys with its key code, any other
 // as the key of a layout that has it (no key code, its text).
-void typeWithCtrlAlt(QWidget* edit, const QString& text)
+void typeWith(QWidget* edit, const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    const auto modifiers = Qt::ControlModifier | Qt::AltModifier;
     for (const QChar c : text) {
         if (c.unicode() < 128) {
             QTest::keyClick(edit, c.toLatin1(), modifiers);
@@ -281,7 +319,7 @@ void enter(tk::TextBox& box, const Input& input)
         tk::testing::typeInto(box, qs(input.text));
         break;
     case How::CtrlAlt:
-        typeWithCtrlAlt(edit, qs(input.text));
+        typeWith(edit, qs(input.text), Qt::ControlModifier | Qt::AltModifier);
         break;
     case How::OneKey:
         QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, qs(input.text), Qt::NoModifier);
@@ -357,70 +395,86 @@ QWidget& viewRoot(EditorWindow& w, View view)
     return *c->widget();
 }
 
-class TypedInput : public RoundTripTest {};
+class TypedInput : public RoundTripTest {
+protected:
+    // One window and one Write for each editor and view of `cases`.
+    void checkEveryGroup(std::vector<BoxCase> cases);
+
+private:
+    void checkGroup(Editor editor, View view, const std::vector<BoxCase>& cases);
+};
+
+void TypedInput::checkEveryGroup(std::vector<BoxCase> cases)
+{
+    std::map<std::pair<Editor, View>, std::vector<BoxCase>> groups;
+    for (BoxCase& c : cases)
+        groups[{c.editor, c.view}].push_back(std::move(c));
+    // A group that fails stops there; the other groups still run.
+    for (const auto& [key, group] : groups)
+        checkGroup(key.first, key.second, group);
+}
+
+void TypedInput::checkGroup(Editor editor, View view, const std::vector<BoxCase>& cases)
+{
+    SCOPED_TRACE(std::string(editorName(editor)) + (view == View::Simple ? ", simple view" : ", full view"));
+    SimPager pager(editor);
+    ASSERT_TRUE(pager.ready());
+    EditorWindow w(editor);
+    if (view == View::Full)
+        w.switchToFullView();
+    ASSERT_TRUE(tk::testing::showAndActivate(w.frame()));
+    QWidget& root = viewRoot(w, view);
+    boxes.clear();
+
+    std::vector<tk::TextBox*> found;
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = tk::find<tk::TextBox>(&root, QString::fromStdString(c.box));
+        ASSERT_NE(box, nullptr);
+        found.push_back(box);
+        if (c.reach)
+            c.reach(root);
+        tk::TabControl::showTabsOf(*box);
+        box->setFocus();
+        ASSERT_TRUE(box->enabled());
+        box->setText(QString::fromLatin1(c.first));
+        for (const Input& input : c.inputs) {
+            const QString before = box->text();
+            enter(*box, input);
+            // A platform without a selection has nothing for the middle button to paste.
+            const bool nothing = input.how == How::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
+            EXPECT_EQ(box->text(), nothing ? before : qs(input.shown))
+                << howName(input.how) << " \"" << qs(input.text).toStdString() << "\" into a box holding \""
+                << before.toStdString() << '"';
+        }
+    }
+    if (view == View::Simple && editor != Editor::Q4) {
+        // The simple view's startup text takes as many characters as the family's record keeps.
+        const int length = static_cast<int>(fieldNamed(w.family(), "startupText").size);
+        const auto& startup = *tk::find<tk::TextBox>(&root, QStringLiteral("txtStartup"));
+        EXPECT_EQ(startup.maxLength(), length);
+        EXPECT_EQ(startup.toolTip(), QStringLiteral("Enter up to %1 alphanumeric characters").arg(length));
+    }
+
+    std::string why;
+    ASSERT_TRUE(writePager(w.frame(), boxes, why)) << why;
+    EXPECT_TRUE(unexpectedMessages(boxes).empty()) << join(unexpectedMessages(boxes));
+    const std::vector<std::byte> held = decodeImage(w.family(), pager.memory());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Field& field = fieldNamed(w.family(), cases[i].field);
+        EXPECT_EQ(heldValue(held, field), shownValue(*found[i], field))
+            << cases[i].box << ": the pager holds (left) what the box shows (right)";
+    }
+}
 
 }  // namespace
 
 TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
 {
-    // One window and one Write for each editor and view.
-    std::map<std::pair<Editor, View>, std::vector<BoxCase>> groups;
-    for (BoxCase& c : allCases())
-        groups[{c.editor, c.view}].push_back(std::move(c));
+    checkEveryGroup(allCases());
+}
 
-    // A group that fails stops there; the other groups still run.
-    const auto checkGroup = [this](Editor editor, View view, const std::vector<BoxCase>& cases) {
-        SCOPED_TRACE(std::string(editorName(editor)) + (view == View::Simple ? ", simple view" : ", full view"));
-        SimPager pager(editor);
-        ASSERT_TRUE(pager.ready());
-        EditorWindow w(editor);
-        if (view == View::Full)
-            w.switchToFullView();
-        ASSERT_TRUE(tk::testing::showAndActivate(w.frame()));
-        QWidget& root = viewRoot(w, view);
-        boxes.clear();
-
-        std::vector<tk::TextBox*> found;
-        for (const BoxCase& c : cases) {
-            SCOPED_TRACE(c.box);
-            auto* box = tk::find<tk::TextBox>(&root, QString::fromLatin1(c.box));
-            ASSERT_NE(box, nullptr);
-            found.push_back(box);
-            if (c.reach)
-                c.reach(root);
-            tk::TabControl::showTabsOf(*box);
-            box->setFocus();
-            ASSERT_TRUE(box->enabled());
-            box->setText(QString::fromLatin1(c.first));
-            for (const Input& input : c.inputs) {
-                const QString before = box->text();
-                enter(*box, input);
-                // A platform without a selection has nothing for the middle button to paste.
-                const bool nothing =
-                    input.how == How::MiddleClick && !QGuiApplication::clipboard()->supportsSelection();
-                EXPECT_EQ(box->text(), nothing ? before : qs(input.shown))
-                    << howName(input.how) << " \"" << qs(input.text).toStdString() << "\" into a box holding \""
-                    << before.toStdString() << '"';
-            }
-        }
-        if (view == View::Simple && editor != Editor::Q4) {
-            // The simple view's startup text takes as many characters as the family's record keeps.
-            const int length = static_cast<int>(fieldNamed(w.family(), "startupText").size);
-            const auto& startup = *tk::find<tk::TextBox>(&root, QStringLiteral("txtStartup"));
-            EXPECT_EQ(startup.maxLength(), length);
-            EXPECT_EQ(startup.toolTip(), QStringLiteral("Enter up to %1 alphanumeric characters").arg(length));
-        }
-
-        std::string why;
-        ASSERT_TRUE(writePager(w.frame(), boxes, why)) << why;
-        EXPECT_TRUE(unexpectedMessages(boxes).empty()) << join(unexpectedMessages(boxes));
-        const std::vector<std::byte> held = decodeImage(w.family(), pager.memory());
-        for (std::size_t i = 0; i < cases.size(); ++i) {
-            const Field& field = fieldNamed(w.family(), cases[i].field);
-            EXPECT_EQ(heldValue(held, field), shownValue(*found[i], field))
-                << cases[i].box << ": the pager holds (left) what the box shows (right)";
-        }
-    };
-    for (const auto& [key, cases] : groups)
-        checkGroup(key.first, key.second, cases);
+TEST_F(TypedInput, NoTextBoxTakesACharacterItDoesNotDraw)
+{
+    checkEveryGroup(softHyphenCases());
 }

@@ -287,6 +287,40 @@ TEST(KeyFilter, ACharacterBeyondLatin1ReachesTheFilterAsItself)
     EXPECT_EQ(w.txtText.text(), QString::fromUtf16(u"\u00e9!\u00fca"));
 }
 
+// Whatever the filter passes, a box takes no character it does not draw (a control or format
+// character), by any road: the text would hold more than the box shows.
+TEST(KeyFilter, NoBoxTakesACharacterItDoesNotDraw)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    w.txtText.onKeyPress = [&w](int& k) { w.keys << k; };
+    // The soft hyphen, a control character, zero-width characters, a private-use character and
+    // half of a surrogate pair.
+    const QString undrawn = QString::fromUtf16(u"\u00ad\u0085\u200b\ufeff\ue000") + QChar(0xDC00);
+    const QString text = QStringLiteral("a") + undrawn + QStringLiteral("b");
+
+    prepare(w.txtText, QString(), 0);
+    w.keys.clear();
+    tk::testing::typeInto(w.txtText, text);
+    EXPECT_EQ(w.txtText.text(), QStringLiteral("ab"));
+    EXPECT_EQ(w.keys.size(), text.size()) << "the filter sees each character first";
+
+    prepare(w.txtText, QString(), 0);
+    QGuiApplication::clipboard()->setText(text);
+    paste(w.txtText, PasteBy::CtrlV);
+    EXPECT_EQ(w.txtText.text(), QStringLiteral("ab"));
+
+    prepare(w.txtText, QString(), 0);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(lineEdit(w.txtText), &commit);
+    EXPECT_EQ(w.txtText.text(), QStringLiteral("ab"));
+
+    // Text set by code shows what it is given.
+    w.txtText.setText(text);
+    EXPECT_EQ(w.txtText.text(), text);
+}
+
 // The line edit holds the length itself, so that a road the box does not know (an accessibility
 // tool, a widget's own insert) cannot pass it either; text set by code is not cut.
 TEST(KeyFilter, TheLineEditItselfHoldsTheLength)

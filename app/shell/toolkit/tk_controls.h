@@ -108,7 +108,8 @@ private:
 // input method), not text set by code; text set by code is cut at its first NUL. The
 // key-press filter sees every character before it goes in, each character of a key that
 // brings several, and characters that come by paste or from an input method; drops are
-// refused. The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key
+// refused. Whatever the filter passes, no road puts in a character the box does not draw
+// (control and format characters, such as the soft hyphen). The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key
 // presses: they work whatever the filter takes, and a paste brings its characters through the
 // filter.
 class TextBox : public Control {

@@ -43,7 +43,8 @@ private:
     // Runs the key filter over each character; `asIs`: every character went through unchanged.
     QString filtered(const QString& text, bool* asIs = nullptr);
     QString limited(const QString& text) const;
-    // The box's own rule: a digit box takes digits only, a mask digits and its literals.
+    // The box's own rule: only characters it draws; a digit box digits only, a mask digits and
+    // its literals.
     bool takes(QChar c) const;
     void enterKey(int code);  // a key the filter passed: Backspace, or a character if it fits
     void typeKeys(const QString& text);  // each character a key press of its own

@@ -131,6 +131,10 @@ QString LineEdit::filtered(const QString& text, bool* asIs)
 
 bool LineEdit::takes(QChar c) const
 {
+    // A box never takes a character it does not draw (a control or format character such as
+    // the soft hyphen): its field would hold more than the box shows.
+    if (!c.isPrint())
+        return false;
     if (owner_.digitBox())
         return isDigit(c);
     const MaskedEdit* box = maskedBox(owner_);
