@@ -171,8 +171,6 @@ TEST_P(GeneralPage, CapcodeBoxChecks)
     w.v().collectRecord();
     EXPECT_EQ(w.record().capcode(2).capcode, 12);
 
-    for (int i = 0; i < clsTabbedGeneralPage::capcodeRows; ++i)
-        EXPECT_TRUE(g.txtCapcode[i].digitBox()) << i;
     EXPECT_EQ(g.lblFrame[2].caption(), "4");
     g.txtCapcode[2].setText(QString());
     EXPECT_EQ(g.lblFrame[2].caption(), "invalid");

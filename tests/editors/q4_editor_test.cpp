@@ -246,12 +246,9 @@ TEST_F(Q4Test, CapcodeValidationPadsAndChecksTheRange)
     EXPECT_EQ(w.txtLocateCapcode.text(), "0000000");
 }
 
-TEST_F(Q4Test, CapcodeBoxesTakeDigitsOnlyAndEnableBoxesStayTicked)
+TEST_F(Q4Test, CapcodeEnableBoxesStayTicked)
 {
     frmPagerQ4 w;
-    for (tk::TextBox* box : {&w.txtIndividualCapcode, &w.txtGroupCapcode, &w.txtAntiTheftCapcode,
-                             &w.txtLocateCapcode, &w.txtPagerNo})
-        EXPECT_TRUE(box->digitBox()) << box->name().toStdString();
     for (tk::CheckBox* enable : {&w.chkEnIndividualCapcode, &w.chkEnGroupCapcode, &w.chkEnAntiTheftCapcode,
                                  &w.chkEnLocateCapcode}) {
         enable->setValue(0);

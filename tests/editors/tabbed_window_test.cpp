@@ -459,9 +459,6 @@ TEST_P(TabbedWindow, DependencyTable)
         box("chkEnReminder").setValue(1);
         EXPECT_TRUE(list("cbRemindUserEvery").enabled());
     }
-
-    // The password box takes digits only.
-    EXPECT_TRUE(dynamic_cast<tk::TextBox&>(control("txtUserPgmPassword")).digitBox());
 }
 
 // A handler whose page the window does not have is a programming error, not a quiet no-op.

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 using namespace roundtrip;
 
@@ -25,6 +26,8 @@ namespace {
 
 enum class How {
     Type,         // one key per character
+    Ctrl,         // one key per character, with Ctrl alone (a shortcut, not a character)
+    Alt,          // one key per character, with Alt
     CtrlAlt,      // one key per character, with Ctrl+Alt (AltGr on some keyboards)
     OneKey,       // one key event that brings every character
     CtrlV,
@@ -38,6 +41,10 @@ const char* howName(How how)
     switch (how) {
     case How::Type:
         return "typed";
+    case How::Ctrl:
+        return "typed with Ctrl";
+    case How::Alt:
+        return "typed with Alt";
     case How::CtrlAlt:
         return "typed with Ctrl+Alt";
     case How::OneKey:
@@ -68,10 +75,12 @@ struct Input {
 };
 
 // A typed point moves to the frequency box's point, and the digits after it follow there.
+// White space around a pasted frequency is no part of it.
 const std::vector<Input> typedFrequency = {
     {How::Type, u"42.5125", u"42_.5125"},
-    {How::CtrlV, u"148.3375", u"148.3375"},
+    {How::CtrlV, u" 148.3375\r\n", u"148.3375"},
     {How::Type, u"5.0125", u"158.0125", 1},
+    {How::ShiftInsert, u"\t1483375 \n", u"148.3375"},
 };
 
 // The soft hyphen draws nothing: no road puts it into a text box, so that it takes no place
@@ -81,6 +90,37 @@ const std::vector<Input> softHyphen = {
     {How::CtrlV, u"\u00adC\u00ad", u"ABC", end},
     {How::InputMethod, u"D\u00ad", u"ABCD", end},
     {How::MiddleClick, u"\u00ad", u"ABCD", end},
+};
+
+// Every digit box: digits go in, a letter, a point or a minus do not, and a digit with Ctrl
+// alone is a shortcut; a paste goes in whole or not at all, without the white space around it.
+const std::vector<Input> digitKeys = {
+    {How::Type, u"1a.-2", u"12"},
+    {How::Ctrl, u"3", u"12", end},
+    {How::Alt, u"3", u"123", end},
+    {How::CtrlV, u" 45\n", u"45"},
+    {How::MiddleClick, u" 6\r\n", u"456", end},
+    {How::ShiftInsert, u"\t456 ", u"456"},  // the same where the middle button pastes nothing
+    {How::CtrlV, u"7 8", u"456"},
+    {How::CtrlV, u"-78", u"456"},
+    {How::CtrlV, u"7.8", u"456"},
+};
+// Then by the box's length: a paste into the room left, one digit too many, whole numbers.
+const std::vector<Input> sevenDigits = {
+    {How::CtrlV, u" 7\n", u"4567", end},
+    {How::CtrlV, u"12345678", u"4567"},
+    {How::CtrlV, u"2097151\n", u"2097151"},
+    {How::ShiftInsert, u" 1234567 ", u"1234567"},
+};
+const std::vector<Input> fourDigits = {
+    {How::CtrlV, u" 7\n", u"4567", end},
+    {How::CtrlV, u"12345", u"4567"},
+    {How::CtrlV, u"\u00a01234\r\n", u"1234"},
+};
+const std::vector<Input> threeDigits = {
+    {How::CtrlV, u" 7\n", u"456", end},
+    {How::CtrlV, u"1234", u"456"},
+    {How::CtrlV, u" 123\n", u"123"},
 };
 
 std::vector<Input> operator+(std::vector<Input> a, const std::vector<Input>& b)
@@ -283,6 +323,43 @@ std::vector<BoxCase> softHyphenCases()
     return cases;
 }
 
+// Every digit box of every window: capcodes, the Q4 pager number and the passwords.
+std::vector<BoxCase> digitBoxCases()
+{
+    std::vector<BoxCase> cases;
+    // `field` with "#" for the row.
+    const auto capcodes = [&cases](Editor e, View view, int rows, std::string_view field) {
+        for (int i = 0; i < rows; ++i) {
+            const std::string row = std::to_string(i);
+            std::string rowField(field);
+            rowField.replace(rowField.find('#'), 1, row);
+            cases.push_back({e, view, "txtCapcode(" + row + ")", rowField, "", digitKeys + sevenDigits,
+                             ticking({QString::fromStdString("chkEnCapcode(" + row + ")")})});
+        }
+    };
+    for (const Editor e : {Editor::Q3, Editor::Q3R}) {
+        for (const View view : {View::Simple, View::Full})
+            capcodes(e, view, 4, "capcode#");
+    }
+    // The reduced Q3R window shows the password's tab with the hidden tabs only.
+    for (const Editor e : {Editor::Q3, Editor::Q3RHidden})
+        cases.push_back({e, View::Full, "txtUserPgmPassword", "userPgmPassword", "", digitKeys + fourDigits,
+                         ticking({QStringLiteral("chkEnUserPgm")})});
+    for (const Editor e : {Editor::Q6, Editor::Q7}) {
+        for (const View view : {View::Simple, View::Full})
+            capcodes(e, view, 6, "capcodes[#].capcode");
+        cases.push_back({e, View::Full, "txtUserPgmPassword", "userPgmPassword", "", digitKeys + fourDigits,
+                         ticking({QStringLiteral("chkEnableHandProgramming"), QStringLiteral("chkEnUserPgm")})});
+    }
+    for (const auto& [box, field] : {std::pair{"txtIndividualCapcode", "individualCapcode"},
+                                     std::pair{"txtGroupCapcode", "groupCapcode"},
+                                     std::pair{"txtAntiTheftCapcode", "antiTheftCapcode"},
+                                     std::pair{"txtLocateCapcode", "locateCapcode"}})
+        cases.push_back({Editor::Q4, View::Full, box, field, "", digitKeys + sevenDigits});
+    cases.push_back({Editor::Q4, View::Full, "txtPagerNo", "pagerNumber", "", digitKeys + threeDigits});
+    return cases;
+}
+
 QString qs(const char16_t* s)
 {
     return QString::fromUtf16(s);
@@ -317,6 +394,12 @@ void enter(tk::TextBox& box, const Input& input)
     switch (input.how) {
     case How::Type:
         tk::testing::typeInto(box, qs(input.text));
+        break;
+    case How::Ctrl:
+        typeWith(edit, qs(input.text), Qt::ControlModifier);
+        break;
+    case How::Alt:
+        typeWith(edit, qs(input.text), Qt::AltModifier);
         break;
     case How::CtrlAlt:
         typeWith(edit, qs(input.text), Qt::ControlModifier | Qt::AltModifier);
@@ -477,4 +560,9 @@ TEST_F(TypedInput, EveryBoxTakesWhatItsFieldKeepsAndThePagerGetsWhatItShows)
 TEST_F(TypedInput, NoTextBoxTakesACharacterItDoesNotDraw)
 {
     checkEveryGroup(softHyphenCases());
+}
+
+TEST_F(TypedInput, ADigitBoxTakesDigitsAndAPasteWholeWithoutTheWhiteSpaceAroundIt)
+{
+    checkEveryGroup(digitBoxCases());
 }

@@ -380,9 +380,6 @@ TEST_P(Views, CapcodeAndFrequencyBoxes)
             EXPECT_EQ(boxes.prompts(), QStringList{"CapCode value MUST lie within the range 8 through 2097151"});
         }
     }
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(w->txtCapcode[i].digitBox()) << i;
-    EXPECT_TRUE(w->txtUserPgmPassword.digitBox());
 
     struct FrequencyCase {
         const char* text;

@@ -182,13 +182,18 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
         {true, "", 0, "12a3-4 5", ""},           // a character the box does not take: refused whole
         {true, "0001234", -1, "12.5", "0001234"},
         {true, "123", 3, "-1", "123"},
-        {true, "123", 3, "4\n", "123"},
+        {true, "123", 3, "4\n", "1234"},        // white space around a number is no part of it
+        {true, "", 0, " 1234567 ", "1234567"},
+        {true, "", 0, "\t1234567\r\n", "1234567"},
+        {true, "0001234", -1, "\r\n", "0001234"},
+        {true, "", 0, "12 34", ""},
         {true, "123", 3, "4567", "1234567"},
         {true, "123", 3, "45678", "123"},        // four places left
         {true, "0001234", -1, "7654321", "7654321"},
         {true, "12", 2, "x-y", "12"},
         {false, "", 0, "12345678", "1234567"},   // a text box takes what fits
         {false, "Abc", 3, "d\u20ac\u4e2def", "Abcdef"},
+        {false, "", 0, " ab \n", " ab "},        // a text keeps its blanks
     };
     for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
         for (const auto& c : cases) {

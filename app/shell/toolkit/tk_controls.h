@@ -121,7 +121,8 @@ public:
     void setMaxLength(int n);  // 0: no limit
     // A digit box, for a number: it takes the digits "0" to "9" only, by every road, and a
     // paste character for character or not at all: a number thinned or cut to the room left
-    // is another number. Its key-press handler still sees each key first.
+    // is another number. White space around a paste is dropped first. Its key-press handler
+    // still sees each key first.
     void setDigitBox(bool on) { digitBox_ = on; }
     bool digitBox() const { return digitBox_; }
     void setPasswordChar(QChar c);

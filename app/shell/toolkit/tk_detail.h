@@ -27,7 +27,8 @@ class LineEdit : public QLineEdit {
 public:
     LineEdit(QWidget* parent, TextBox& owner);
     // Inserts `text` as a paste does: each character through the filter, then the length
-    // limit (or refused whole in a digit box); into a mask as the masked edit box says.
+    // limit (or, without the white space around it, refused whole in a digit box); into a
+    // mask as the masked edit box says.
     void insertFiltered(const QString& text);
 
 protected:

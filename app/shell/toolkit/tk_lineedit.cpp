@@ -158,8 +158,10 @@ void LineEdit::insertFiltered(const QString& text)
         pasteIntoMask(text);
         return;
     }
+    // White space around a pasted number (a copied cell's line break) is no part of it.
+    const QString pasted = owner_.digitBox() ? text.trimmed() : text;
     bool asIs = true;
-    const QString f = filtered(text, &asIs);
+    const QString f = filtered(pasted, &asIs);
     const QString t = limited(f);
     // A digit box takes a paste character for character or not at all.
     if (owner_.digitBox() && (!asIs || t.size() < f.size()))
