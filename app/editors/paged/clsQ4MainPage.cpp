@@ -18,12 +18,6 @@ kestrix::Q4Record& record()
 
 } // namespace
 
-void clsQ4MainPage::txtFrequencyKeyPress(int& keyAscii)
-{
-    if (!isFrequencyKeyAllowed(static_cast<int16_t>(keyAscii), form_->txtFrequency.clipText()))
-        keyAscii = 0;
-}
-
 void clsQ4MainPage::txtFrequencyChange(const QString& frequency)
 {
     form_->lblFreqBand.setCaption(getQ4FrequencyBandText(getQ4FrequencyBand(frequency)));

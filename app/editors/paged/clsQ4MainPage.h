@@ -20,9 +20,6 @@ public:
     static constexpr std::array<const char*, 2> baudTexts{"512bps", "1200bps"};
     static constexpr std::array<const char*, 2> pocsagPolarityTexts{"Standard", "Inverted"};
 
-    // The frequency box's key filter (digits, Backspace, and a "." that moves to the
-    // box's point); the window's mask does this job, so it does not call it.
-    void txtFrequencyKeyPress(int& keyAscii);
     // The band label for a frequency text.
     void txtFrequencyChange(const QString& frequency);
     // The text with every prompt character replaced by "0".

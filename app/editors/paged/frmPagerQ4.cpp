@@ -133,6 +133,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     txtFrequency.onValidate = [this](bool& cancel) { frequencyValidate(cancel); };
     txtFrequency.onChange = [this] { frequencyChange(); };
     txtFrequency.onLostFocus = [this] { frequencyLostFocus(); };
+    // No key-press handler: the mask takes digits only, and a typed point moves to its own.
     lblFrequencyBand.setCaption(QStringLiteral("Frequency band"));
     lblFrequencyBand.setBounds(120, 1260, 1900, 255);
     lblFreqBand.setCaption(QStringLiteral("X - X"));
