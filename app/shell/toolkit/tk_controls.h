@@ -109,9 +109,9 @@ private:
 // key-press filter sees every character before it goes in, each character of a key that
 // brings several, and characters that come by paste or from an input method; drops are
 // refused. Whatever the filter passes, no road puts in a character the box does not draw
-// (control and format characters, such as the soft hyphen). The editing keys (copy, cut, paste, undo, redo, select all) are commands, not key
-// presses: they work whatever the filter takes, and a paste brings its characters through the
-// filter.
+// (control and format characters, such as the soft hyphen). The editing keys (copy, cut,
+// paste, undo, redo, select all) are commands, not key presses: they work whatever the filter
+// takes, and a paste brings its characters through the filter.
 class TextBox : public Control {
 public:
     TextBox(Parent parent, const QString& name, int index = -1);
