@@ -18,8 +18,6 @@ constexpr auto kIdlePoll = 250ms;
 constexpr int kStallMilliseconds = 500;
 constexpr auto kReopenPause = 100ms;
 constexpr uint8_t kLastAddress = 126;
-// The pager types a programmer can serve, 0 Q2 to 5 Q7.
-constexpr uint8_t kLastIdentity = 5;
 constexpr uint8_t kIdentify = 'I';
 constexpr uint8_t kRead = 'R';
 constexpr uint8_t kWrite = 'W';
@@ -255,12 +253,10 @@ bool PagerProgrammer::answersLastCommand() const
 {
     if (!replyDue_)
         return false;
-    const uint8_t echoed = inputReport_[kAddressByte];
-    // The identify reply carries the identity in place of the echo: only a
-    // pager type counts.
+    // The identify reply carries the identity, any byte, in place of the echo.
     if (lastLetter_ == kIdentify)
-        return echoed <= kLastIdentity;
-    return echoed == lastAddress_;
+        return true;
+    return inputReport_[kAddressByte] == lastAddress_;
 }
 
 // Handles the answer to the last command: the poll's while idle, else the

@@ -1146,6 +1146,7 @@ struct RepeatedReplyCase {
     const char* name;
     Behaviour behaviour;
     int commandsAtOddReply;  // 2: the read stalled there and started again
+    int identifies = 3;
 };
 
 void PrintTo(const RepeatedReplyCase& c, std::ostream* os)
@@ -1167,7 +1168,7 @@ TEST_P(HidrawWorkerRepeatedReplyTest, RepeatedReplyNeitherAnswersNorHoldsUpAnyth
     start(memory, c.behaviour);
     ASSERT_TRUE(read(kBound));
     EXPECT_EQ(libraryImage(), memory);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < c.identifies; ++round) {
         ASSERT_TRUE(identify(kBound)) << round;
         EXPECT_EQ(getPagerProgrammerIdentity(), kIdentity) << round;
     }
@@ -1198,9 +1199,13 @@ INSTANTIATE_TEST_SUITE_P(
                            .repeated = {'R', 38, 100ms}},
                           2},
         RepeatedReplyCase{"Word126AgainEvery100", {.repeated = {'R', kLastWord, 100ms}}, 0},
-        // An identify reply comes 460 ms after its command: a word-126 reply
-        // comes before it every time.
-        RepeatedReplyCase{"Word126AgainEvery450Reply460", {.reply = 460ms, .repeated = {'R', kLastWord, 450ms}}, 0}),
+        // Replies to word 0 come 460 ms after their command, a word-126
+        // reply before each. No identify: the identity byte is no echo, so a
+        // reply sent again while an identify is out would answer it.
+        RepeatedReplyCase{"Word126AgainEvery450Reply460",
+                          {.reply = 460ms, .repeated = {'R', kLastWord, 450ms}},
+                          0,
+                          0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
