@@ -46,7 +46,7 @@ const Case cases[] = {
     {"Q3 urgent address, 3 bits", Family::Q3, offsetof(kestrix::Q3Record, urgentAddr), 9, 1},
     {"Q3 baud, 2 bits", Family::Q3, offsetof(kestrix::Q3Record, baud), 255, 3},
     {"Q3 band", Family::Q3, offsetof(kestrix::Q3Record, band), 200, 200},
-    {"Q3 IF multiplier (computed)", Family::Q3, offsetof(kestrix::Q3Record, ifMulti), 200, 200},
+    {"Q3 IF multiplier, the frequency's (000.0000)", Family::Q3, offsetof(kestrix::Q3Record, ifMulti), 200, 1},
     {"Q4 time bar", Family::Q4, offsetof(kestrix::Q4Record, timeBar), 2, 1},
     {"Q4 low battery", Family::Q4, offsetof(kestrix::Q4Record, defaultLowBattery), 255, 1},
     {"Q4 alert mode, 3 bits", Family::Q4, offsetof(kestrix::Q4Record, alertMode), 255, 7},
@@ -150,6 +150,7 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
             insert(offsetof(R, cannedTone), sizeof(R::cannedTone));
             insert(offsetof(R, frequency), 8);
             insert(offsetof(R, userPgmPassword), 4);
+            insert(offsetof(R, ifMulti), 1);
         } else {
             insert(offsetof(kestrix::Q4Record, frequency), 8);
         }
@@ -168,6 +169,26 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
             keepPagerValues(family, again);
             ASSERT_EQ(again, held);
         }
+    }
+}
+
+// The IF multiplier a loaded Q2/Q3 record holds is the one the encoder stores for its frequency,
+// whatever the file's byte.
+TEST(PagerValues, TheIFMultiplierIsTheFrequencys)
+{
+    const struct {
+        const char* frequency;
+        int multiplier;
+    } rows[] = {{"148.3375", 1}, {"199.9999", 1}, {"200.0000", 2}, {"462.0125", 2}, {"900.0000", 2},
+                {"900.0001", 5}, {"929.0125", 5}, {"46_.01  ", 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frequency);
+        kestrix::Q3Record r{};
+        std::memcpy(r.frequency, row.frequency, sizeof r.frequency);
+        r.ifMulti = 7;
+        keepPagerValues(Family::Q3, std::as_writable_bytes(std::span(&r, 1)));
+        EXPECT_EQ(r.ifMulti, row.multiplier);
+        EXPECT_EQ(q3IFMultiplier(std::span<const char>(row.frequency, 8)), row.multiplier);
     }
 }
 

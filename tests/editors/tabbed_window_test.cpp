@@ -240,14 +240,22 @@ TEST_P(TabbedWindow, PagesRunInPageOrder)
     EXPECT_EQ(entriesOf("load"), pageOrderEntries("load"));
     std::vector<std::string> updates = pageOrderEntries("update");
     updates.push_back("update Alerting");  // once more after the alert lengths were refilled
-    EXPECT_EQ(entriesOf("update"), updates);
-    // After the pages: the alert lengths, the Alerting page again, the tone columns.
+    // The record takes what the view shows, and the view shows it again.
+    std::vector<std::string> twice = updates;
+    twice.insert(twice.end(), updates.begin(), updates.end());
+    EXPECT_EQ(entriesOf("update"), twice);
+    // After the pages: the alert lengths, the Alerting page again, the tone columns; then the
+    // record takes what the view shows.
     const auto last = std::find(pageLog.begin(), pageLog.end(), "update Hidden");
+    const auto firstSave = std::find(pageLog.begin(), pageLog.end(), "save General");
     ASSERT_NE(last, pageLog.end());
-    const std::vector<std::string> sync(last + 1, pageLog.end());
+    ASSERT_NE(firstSave, pageLog.end());
+    ASSERT_LT(last, firstSave);
+    const std::vector<std::string> sync(last + 1, firstSave);
     const std::vector<std::string> expectedSync{"loadAlertTimeControl", "update Alerting", "tones 0 1", "tones 1 0",
                                                 "tones 2 0", "tones 3 0", "tones 4 0", "tones 5 0"};
     EXPECT_EQ(sync, expectedSync);
+    EXPECT_EQ(entriesOf("save"), pageOrderEntries("save"));
 
     for (PageId id : pageOrder)
         EXPECT_EQ(v.existingPage(id) != nullptr, true) << pageName(id);

@@ -435,6 +435,10 @@ std::vector<Field> withLoadRules(pagerfile::Family family, std::vector<Field> fi
 {
     const bool q3 = family == pagerfile::Family::Q3;
     for (Field& f : fields) {
+        if (q3 && f.name == "ifMulti") {
+            f.load = Load::IFMultiplier;
+            continue;
+        }
         if (f.kind == Kind::Text && (f.name == "serialNo" || (q3 && (f.name == "startupText" || f.name.rfind("canned", 0) == 0))))
             f.load = Load::Text;
         else if (f.kind == Kind::Frequency)
@@ -500,6 +504,8 @@ const char* loadWhy(Load load)
         return "a disabled row's capcode loads as the 21 bits the pager keeps";
     case Load::Band:
         return "the band loads as the frequency's, which the full view shows and stores";
+    case Load::IFMultiplier:
+        return "the IF multiplier loads as the frequency's, which the encoder stores";
     }
     return nullptr;
 }
@@ -617,6 +623,17 @@ std::vector<std::byte> expectedLoad(pagerfile::Family family, std::span<const st
             // The frequency, before it in the table, is settled already.
             *at = std::byte{frequencyBand(family, out)};
             break;
+        case Load::IFMultiplier: {
+            // 1 below 200 MHz, 2 up to 900 MHz, 5 above, from the settled frequency's places.
+            const Field& frequency = fieldNamed(family, "frequency");
+            long tenthsKHz = 0;
+            for (std::size_t i = 0; i < frequency.size; ++i) {
+                if (i != 3)
+                    tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(out[frequency.offset + i]) - '0');
+            }
+            *at = std::byte(tenthsKHz < 2000000 ? 1 : tenthsKHz <= 9000000 ? 2 : 5);
+            break;
+        }
         case Load::Capcode: {
             const std::string row = q3 ? "capcodeDisabled" + f.name.substr(f.name.size() - 1)
                                        : f.name.substr(0, f.name.find('.')) + ".enabled";

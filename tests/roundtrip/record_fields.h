@@ -47,6 +47,7 @@ enum class Load {
     Password,  // while the record does not ask for it: the password the pager gives back
     Capcode,   // while its row is disabled: the 21 bits of a capcode
     Band,      // the Q2/Q3 band: the band of the frequency, which the full view shows
+    IFMultiplier, // the Q2/Q3 IF multiplier: the frequency's, which the encoder stores
 };
 
 // What an unedited store does to the field's byte on purpose.

@@ -297,3 +297,27 @@ TEST(ControlArrays, ElementsAreNamedByIndex)
 }
 
 }  // namespace
+
+// Controls made while their window is on screen, as the pages of a tabbed window are when the
+// user switches to its full view: each shows whole, and a box takes the focus.
+TEST(Controls, MadeOnAWindowOnScreenTheyShowWholeAndTakeTheFocus)
+{
+    tk::Form w(QStringLiteral("Shown"));
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    tk::Frame frame(&w, QStringLiteral("Frame1"));
+    tk::TextBox txtName(frame, QStringLiteral("txtName"));
+    tk::MaskedEdit txtFrequency(frame, QStringLiteral("txtFrequency"));
+    tk::ComboBox cbBaud(frame, QStringLiteral("cbBaud"));
+    tk::CheckBox chkKeep(frame, QStringLiteral("chkKeep"));
+    tk::Control* const made[] = {&frame, &txtName, &txtFrequency, &cbBaud, &chkKeep};
+    for (tk::Control* c : made) {
+        SCOPED_TRACE(c->name().toStdString());
+        EXPECT_TRUE(c->widget()->isVisible());
+        if (QWidget* inner = c->widget()->focusProxy())
+            EXPECT_TRUE(inner->isVisible());
+    }
+    for (tk::TextBox* box : {&txtName, static_cast<tk::TextBox*>(&txtFrequency)}) {
+        box->setFocus();
+        EXPECT_TRUE(box->hasFocus()) << box->name().toStdString();
+    }
+}

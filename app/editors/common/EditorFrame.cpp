@@ -115,6 +115,27 @@ void EditorFrame::Form_Load()
     adapter_.loadView();
 }
 
+void EditorFrame::showEnteredRecord()
+{
+    pagerfile::keepPagerValues(family_.family, family_.record);
+    adapter_.keepViewValues(family_.record);
+    adapter_.recordToView();
+    takeShownRecord();
+}
+
+void EditorFrame::takeShownRecord()
+{
+    std::vector<std::byte> shown(family_.record.begin(), family_.record.end());
+    bool taken = false;
+    tk::attempt([&] { taken = !adapter_.viewToRecord(shown).has_value(); });
+    if (!taken)
+        return;
+    std::copy(shown.begin(), shown.end(), family_.record.begin());
+    // A box that shows the record's byte but stores another value (a disabled box the view
+    // always stores as ticked) shows what it stores.
+    adapter_.recordToView();
+}
+
 void EditorFrame::Form_Unload(bool& cancel)
 {
     (void)cancel;
@@ -223,7 +244,7 @@ void EditorFrame::readComplete()
         tk::msgBox(QLatin1String(frametext::corruptMessage));
         family_.getDefault(family_.record.data(), family_.length());
         writeAfterRead = 0;
-        adapter_.recordToView();
+        showEnteredRecord();
         return;
     }
     if (!family_.getContents(family_.record.data(), family_.length())) {
@@ -231,7 +252,7 @@ void EditorFrame::readComplete()
         return;
     }
     if (writeAfterRead == 0) {
-        adapter_.recordToView();
+        showEnteredRecord();
     } else {
         adapter_.showSerialNumber();
         writeAfterRead = 0;
@@ -332,9 +353,6 @@ void EditorFrame::btnLoad_Click()
         if (answer != tk::MsgResult::Yes)
             return;
     }
-    // Only what a pager can hold is shown, printed, saved and written.
-    pagerfile::keepPagerValues(family_.family, decoded.record);
-    adapter_.keepViewValues(decoded.record);
     std::copy(decoded.record.begin(), decoded.record.end(), family_.record.begin());
-    adapter_.recordToView();
+    showEnteredRecord();
 }

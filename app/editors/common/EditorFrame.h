@@ -61,12 +61,9 @@ public:
     // selection keeps the record's byte.
     virtual std::optional<QString> viewToRecord(std::span<std::byte> into) = 0;
 
-    // After a Load, before the record is shown: values that would reach the pager otherwise
-    // than the report prints them go into `record` as a Write gives them: those the current
-    // view stores whatever the record holds (a box the view never reads, a hidden box it always
-    // ticks) and, in either view, a code that the full view derives from another field as soon
-    // as it shows the record. A window that switches to its full view gives the record that
-    // view's values at the switch.
+    // Before an entering record is shown (EditorFrame::showEnteredRecord): values that the view
+    // neither shows nor takes from its controls, but derives from other fields when it writes,
+    // go into `record` as the next Write gives them to the pager.
     virtual void keepViewValues(std::span<std::byte> record) { (void)record; }
 
     // Checks before Write and Save what the pager would not hold as the view
@@ -155,6 +152,20 @@ public:
     // View to record through a copy: on failure a message names the setting
     // and the record is unchanged. Windows also use it for the increments.
     bool collectViewIntoRecord();
+
+    // Every road by which a record enters the window (a Read, the defaults after a corrupt
+    // one, a Load) ends here, so that the view, the report, a saved file and the pager agree
+    // from the first: the record gets what a pager can hold
+    // (pagerfile::keepPagerValues) and what the view derives (keepViewValues), the view shows
+    // it, and takeShownRecord follows.
+    void showEnteredRecord();
+    // The record takes what the view shows, which is what the next Write gives the pager (a
+    // code that a list shows as another entry, a box the view fills or ticks whatever the
+    // record holds, a value a box stores otherwise than it shows it), and the view shows the
+    // record again. A view that cannot be taken leaves the record as it was, and Write and
+    // Save refuse it with the setting's message. The switch to the full view calls it once
+    // that view shows the record.
+    void takeShownRecord();
 
     // Event procedures (public so that tests can drive them).
     void Timer1_Timer();

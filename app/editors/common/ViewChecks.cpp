@@ -31,8 +31,10 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused)
     return true;
 }
 
-std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
-                                            const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox)
+std::vector<ViewCheck> simpleViewChecks(pagerfile::Family family, std::span<const std::byte> record,
+                                        simpleCapcodeControl& control,
+                                        const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox,
+                                        const std::function<void(const QString& frequency, bool& cancel)>& checkWindowFrequency)
 {
     std::vector<ViewCheck> checks;
     for (int row = 0; row < control.count(); ++row) {
@@ -41,21 +43,13 @@ std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
         tk::TextBox& box = control.txtCapcode[row];
         checks.push_back({&box, [&box, checkCapcodeBox](bool& cancel) { checkCapcodeBox(box, cancel); }});
     }
-    return checks;
-}
-
-std::vector<ViewCheck> unshownRecordChecks(pagerfile::Family family, std::span<const std::byte> record,
-                                           std::span<const char> frequency, std::span<const char> password,
-                                           std::function<void(const QString& frequency, bool& cancel)> checkWindowFrequency)
-{
-    std::vector<ViewCheck> checks;
-    checks.push_back({nullptr, [frequency, checkWindowFrequency](bool& cancel) {
-                          checkWindowFrequency(frequencyWithZeros(frequency), cancel);
+    checks.push_back({nullptr, [family, record, checkWindowFrequency](bool& cancel) {
+                          checkWindowFrequency(frequencyWithZeros(pagerfile::frequencyField(family, record)), cancel);
                       }});
-    checks.push_back({nullptr, [family, record, password](bool& cancel) {
+    checks.push_back({nullptr, [family, record](bool& cancel) {
                           // The view stores the record's characters as they are.
                           if (pagerfile::passwordInUse(family, record))
-                              checkPassword(family, byteArrayToString(password), cancel);
+                              checkPassword(family, byteArrayToString(pagerfile::passwordField(family, record)), cancel);
                       }});
     return checks;
 }
@@ -67,19 +61,16 @@ QString frequencyWithZeros(const tk::MaskedEdit& box)
 
 namespace {
 
-constexpr QChar frequencyPrompt = QLatin1Char('_');
-constexpr qsizetype frequencyLength = 8;
-constexpr qsizetype frequencyPoint = 3;
-
 bool fitsFrequencyBox(const QString& text)
 {
-    if (text.size() > frequencyLength)
+    if (text.size() > qsizetype{pagerfile::frequencyPlaces})
         return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        const bool fits = i == frequencyPoint ? c == QLatin1Char('.')
-                                              : (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                                                    c == QLatin1Char(' ') || c == frequencyPrompt;
+        const bool fits = i == qsizetype{pagerfile::frequencyPointPlace}
+                              ? c == QLatin1Char('.')
+                              : (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                    (c.unicode() <= 0xFF && pagerfile::isUnfilledFrequencyPlace(c.toLatin1()));
         if (!fits)
             return false;
     }
@@ -96,14 +87,9 @@ QString frequencyBoxText(std::span<const char> frequency)
 
 QString frequencyWithZeros(std::span<const char> frequency)
 {
-    QString text = frequencyBoxText(frequency);
-    text = text.leftJustified(frequencyLength, frequencyPrompt);
-    text[frequencyPoint] = QLatin1Char('.');
-    for (QChar& c : text) {
-        if (c == QLatin1Char(' ') || c == frequencyPrompt)
-            c = QLatin1Char('0');
-    }
-    return text;
+    const QByteArray shown = frequencyBoxText(frequency).toLatin1();
+    const auto stored = pagerfile::frequencyWithZeros(std::span(shown.constData(), static_cast<std::size_t>(shown.size())));
+    return byteArrayToString(std::span<const char>(stored));
 }
 
 void checkPassword(pagerfile::Family family, const QString& password, bool& cancel)

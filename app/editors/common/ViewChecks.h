@@ -28,19 +28,15 @@ struct ViewCheck {
 // into it (a check without a box leaves the focus). True when all passed.
 bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
 
-// The simple view's capcode checks: the capcode box of every enabled row of the capcode
-// control goes through `checkCapcodeBox`, the check the window's full view gives an enabled
-// capcode, so that a loaded capcode is refused there as it is in the full view.
-std::vector<ViewCheck> capcodeControlChecks(simpleCapcodeControl& control,
-                                            const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox);
-
-// The checks a simple view adds for what it keeps from the record without showing it, as its
-// full view checks the boxes that show them: the frequency (`checkWindowFrequency`, the full
-// view's frequency check, gets frequencyWithZeros of it) and, while the record asks for it,
-// the password. No box gets the focus.
-std::vector<ViewCheck> unshownRecordChecks(pagerfile::Family family, std::span<const std::byte> record,
-                                           std::span<const char> frequency, std::span<const char> password,
-                                           std::function<void(const QString& frequency, bool& cancel)> checkWindowFrequency);
+// The checks of a simple view, which shows the capcode control and keeps the rest of the record
+// unshown, each as its full view checks it: the capcode box of every enabled row of the control
+// goes through `checkCapcodeBox`; the record's frequency (as the full view stores it,
+// frequencyWithZeros) goes through `checkWindowFrequency`, and its password through
+// checkPassword while the record asks for it. Only the capcode boxes take the focus.
+std::vector<ViewCheck> simpleViewChecks(pagerfile::Family family, std::span<const std::byte> record,
+                                        simpleCapcodeControl& control,
+                                        const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox,
+                                        const std::function<void(const QString& frequency, bool& cancel)>& checkWindowFrequency);
 
 // A frequency box's text with the unfilled places of its mask read as zeros.
 QString frequencyWithZeros(const tk::MaskedEdit& box);

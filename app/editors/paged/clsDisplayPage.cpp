@@ -227,15 +227,6 @@ void clsTabbedDisplayPage::update()
     tk::attempt([&] { enableLowBatteryAlarm(chkLowBatteryAlarmEnable.ticked()); });
 }
 
-void clsTabbedDisplayPage::keepStoredValues(TabbedRecord into) const
-{
-    into.visit([&](auto& r) {
-        if (into.family() == TabbedFamily::Q7)
-            r.lowBatteryAlarmEnable = 1;
-        r.spareFlagB = 0;
-    });
-}
-
 void clsTabbedDisplayPage::save(TabbedRecord into)
 {
     into.visit([&](auto& r) {

@@ -23,10 +23,6 @@ public:
     static int contrastToListIndex(int code);
     static int listIndexToContrast(int index);
 
-    // The values `save` stores whatever the record holds: the Q7 low-battery alarm, whose
-    // box is hidden and ticked, and the spare flag.
-    void keepStoredValues(TabbedRecord into) const;
-
     // Enables or disables the timeout list that follows the low-battery box.
     void enableLowBatteryAlarm(bool enable);
 

@@ -196,6 +196,8 @@ void frmPagerTabbed::simpleCapcodeControl1_AdvancedOK()
         SSTab1.setVisible(true);
     showAllPages();
     SSTab1.setVisible(true);
+    if (onFullViewShown)
+        onFullViewShown();
 }
 
 void frmPagerTabbed::showAllPages()
@@ -207,9 +209,6 @@ void frmPagerTabbed::showAllPages()
     }
     SSTab1.setTab(tabIndexOf(PageId::General));
     pagesLoad();
-    // A record loaded in the simple view gets what a Write from this view stores, so that the
-    // report agrees with the pager from the first.
-    keepFullViewValues(record_);
     pagesUpdate();
     if (auto* hidden = existingPageAs<clsTabbedHiddenPage>(PageId::Hidden))
         hidden->lblBSSetting.setCaption(QStringLiteral("15"));
@@ -546,14 +545,10 @@ bool frmPagerTabbed::validateView()
 {
     // In the order the pages come, wherever the focus is.
     if (!fullView()) {
-        std::vector<ViewCheck> checks = capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox);
-        record_.visit([&](auto& r) {
-            for (ViewCheck& check :
-                 unshownRecordChecks(fileFamily(), std::as_bytes(std::span(&r, 1)), r.frequency, r.userPgmPassword,
-                                     [](const QString& frequency, bool& cancel) { checkFrequency(frequency, cancel); }))
-                checks.push_back(std::move(check));
-        });
-        return runViewChecks(std::move(checks), nullptr);
+        const auto record = record_.visit([](auto& r) -> std::span<const std::byte> { return std::as_bytes(std::span(&r, 1)); });
+        return runViewChecks(simpleViewChecks(fileFamily(), record, simpleCapcodeControl1, checkEnabledCapcodeBox,
+                                              [](const QString& frequency, bool& cancel) { checkFrequency(frequency, cancel); }),
+                             nullptr);
     }
     auto& general = generalPage();
     std::vector<ViewCheck> checks;
@@ -571,14 +566,3 @@ bool frmPagerTabbed::validateView()
     return runViewChecks(std::move(checks), nullptr);
 }
 
-void frmPagerTabbed::keepViewValues(TabbedRecord into)
-{
-    if (fullView())
-        keepFullViewValues(into);
-}
-
-void frmPagerTabbed::keepFullViewValues(TabbedRecord into)
-{
-    if (auto* display = existingPageAs<clsTabbedDisplayPage>(PageId::Display))
-        display->keepStoredValues(into);
-}

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,9 +60,6 @@ public:
     // frequency and the password, its box enabled or not, each with its message; the box
     // that failed gets the focus.
     bool validateView();
-    // After a Load: the values the full view stores whatever the record holds go into `into`
-    // (the simple view stores none; the switch gives them to the record it shows).
-    void keepViewValues(TabbedRecord into);
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.
     void incrementAfterWrite();
@@ -141,14 +139,15 @@ public:
     void pagesSave(TabbedRecord into);
     void syncDependentControls();
 
+    // Runs once the full view shows the record after the switch: the window's record then
+    // takes what that view shows.
+    std::function<void()> onFullViewShown;
+
     // The capcode control's copies of the six rows.
     std::array<int16_t, 6> capcodeEnables{};
     std::array<int32_t, 6> capcodeValues{};
 
 private:
-    // The values the full view stores whatever the record holds, into `into`; nothing
-    // before its pages are loaded.
-    void keepFullViewValues(TabbedRecord into);
     // Points the events of a new page's controls at the window's handlers.
     void wirePage(clsTabbedPage& page);
     void wireGeneralPage(clsTabbedGeneralPage& page);

@@ -36,6 +36,7 @@ protected:
             b.button.setBounds(b.left, 7980, 1510, 615);
             b.button.setFont(QStringLiteral("MS Sans Serif"), traits.buttonFontPoints, true);
         }
+        view_.onFullViewShown = [this] { takeShownRecord(); };
     }
 
 private:
@@ -49,7 +50,6 @@ private:
         view_.collectRecord(TabbedRecord(into));
         return std::nullopt;
     }
-    void keepViewValues(Record& record) override { view_.keepViewValues(TabbedRecord(record)); }
     bool validateView() override { return view_.validateView(); }
     void printReport(tk::Printer& printer) override { view_.printPagerDetails(printer); }
     void afterVerifiedWrite() override { view_.incrementAfterWrite(); }

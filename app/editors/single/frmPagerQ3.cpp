@@ -580,6 +580,7 @@ void frmQ3Editor::simpleCapcodeControl1_AdvancedOK()
     simpleCapcodeControl1.setVisible(false);
     SSTab1.setVisible(true);
     showAllPages();
+    takeShownRecord();
 }
 
 bool frmQ3Editor::opensReduced() const
@@ -612,9 +613,6 @@ void frmQ3Editor::showAllPages()
         hideReducedControls();
     SSTab1.setTab(tabGeneral);
     fillCombos();
-    // A record loaded in the simple view gets what a Write from this view stores, so that the
-    // view and the report agree with the pager from the first.
-    keepFullViewValues(Q3Globals::record);
     recordToControls();
     loadQ3Incrementcontrol();
 }
@@ -947,16 +945,8 @@ std::optional<QString> frmQ3Editor::collect(kestrix::Q3Record& into)
     return std::nullopt;
 }
 
-void frmQ3Editor::keepFullViewValues(kestrix::Q3Record& record)
-{
-    // The full view never reads chkErrorDeduction: every store writes 0.
-    record.errorDeduction = 0;
-}
-
 void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
 {
-    if (fullView())
-        keepFullViewValues(record);
     // The pager takes its band edges from the band code, which the simple view stores as the
     // record holds it: both views get the band of the frequency, the one the full view shows
     // and stores.
@@ -971,12 +961,9 @@ void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
 bool frmQ3Editor::validateView()
 {
     if (!fullView()) {
-        std::vector<ViewCheck> checks = capcodeControlChecks(simpleCapcodeControl1, checkEnabledCapcodeBox);
-        kestrix::Q3Record& r = Q3Globals::record;
-        for (ViewCheck& check : unshownRecordChecks(pagerfile::Family::Q3, recordBytes(r), r.frequency,
-                                                    r.userPgmPassword, checkQ3Frequency))
-            checks.push_back(std::move(check));
-        return runViewChecks(std::move(checks), activeControl());
+        return runViewChecks(simpleViewChecks(pagerfile::Family::Q3, recordBytes(Q3Globals::record),
+                                              simpleCapcodeControl1, checkEnabledCapcodeBox, checkQ3Frequency),
+                             activeControl());
     }
     std::vector<ViewCheck> checks;
     for (int row = 0; row < 4; ++row) {

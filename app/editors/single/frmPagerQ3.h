@@ -159,8 +159,6 @@ private:
     void loadCapcodeControl();
     void readCapcodeControl(kestrix::Q3Record& into);
     void showAllPages();
-    // The values the full view stores whatever the record holds, into `record`.
-    void keepFullViewValues(kestrix::Q3Record& record);
     void hideReducedControls();
     void fillCombos();
     void loadQ3Incrementcontrol();
@@ -171,7 +169,8 @@ private:
     void recordToControls();
     std::optional<QString> controlsToRecord(kestrix::Q3Record& r);
     void showList(const QString& name, std::uint8_t code);
-    // Shows the band of the frequency box's text, the one a write stores, and gives its code.
+    // Shows the band and the IF multiplier of the frequency box's text, the ones a write
+    // stores, and gives the band's code.
     std::uint8_t showFrequencyBand();
 
     // Dependencies

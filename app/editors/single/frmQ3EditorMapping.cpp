@@ -3,6 +3,7 @@
 
 #include "ControlValues.h"
 #include "EditorRecords.h"
+#include "PagerValues.h"
 #include "ShellHelpers.h"
 #include "ViewChecks.h"
 #include "q3Lists.h"
@@ -45,8 +46,13 @@ void frmQ3Editor::showList(const QString& name, std::uint8_t code)
 
 std::uint8_t frmQ3Editor::showFrequencyBand()
 {
-    const std::uint8_t band = q3BandCode(frequencyWithZeros(txtFrequencyMaskEdit));
+    const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
+    const std::uint8_t band = q3BandCode(frequency);
     lblFreqBand.setCaption(q3BandText(band));
+    // The encoder stores the frequency's multiplier whatever the label says.
+    const QByteArray places = frequency.toLatin1();
+    lblIFMulti.setCaption(QString::number(
+        pagerfile::q3IFMultiplier(std::span(places.constData(), static_cast<std::size_t>(places.size())))));
     return band;
 }
 

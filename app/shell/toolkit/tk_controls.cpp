@@ -320,6 +320,9 @@ TextBox::TextBox(Parent parent, const QString& name, int index, bool masked)
     auto* layout = new QHBoxLayout(widget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(e);
+    // A box added to a window already on screen has its area shown already (Control), and a
+    // child made after its parent was shown stays hidden unless it is shown itself.
+    e->show();
     widget()->setFocusProxy(e);
     widget()->setProperty("tkMasked", masked);
     QObject::connect(e, &QLineEdit::textChanged, e, [this] { textEdited(); });

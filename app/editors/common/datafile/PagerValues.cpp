@@ -53,15 +53,10 @@ void keepText(char (&text)[N], bool (*kept)(char))
     }
 }
 
-void keepFrequency(char (&frequency)[8])
+void keepFrequency(char (&frequency)[frequencyPlaces])
 {
-    for (std::size_t i = 0; i < std::size(frequency); ++i) {
-        char& c = frequency[i];
-        if (i == 3)
-            c = '.';
-        else if (c == ' ' || c == '\0' || c == '_')
-            c = '0';
-    }
+    const auto kept = frequencyWithZeros(frequency);
+    std::copy(kept.begin(), kept.end(), frequency);
 }
 
 // A disabled row's capcode, which no window checks, as the image keeps it.
@@ -83,6 +78,7 @@ void keepQ3(Q3Record& r)
     for (auto& text : r.cannedTone)
         keepText(text, isLetter);
     keepFrequency(r.frequency);
+    r.ifMulti = q3IFMultiplier(r.frequency);
 }
 
 template <class Record>
@@ -120,7 +116,88 @@ void keepQ4(Q4Record& r)
     keepFrequency(r.frequency);
 }
 
+std::size_t frequencyOffset(Family family)
+{
+    switch (family) {
+    case Family::Q3: return offsetof(Q3Record, frequency);
+    case Family::Q4: return offsetof(Q4Record, frequency);
+    case Family::Q6: return offsetof(Q6Record, frequency);
+    case Family::Q7: return offsetof(Q7Record, frequency);
+    }
+    throw std::invalid_argument("unknown pager family");
+}
+
+std::size_t passwordOffset(Family family)
+{
+    switch (family) {
+    case Family::Q3: return offsetof(Q3Record, userPgmPassword);
+    case Family::Q6: return offsetof(Q6Record, userPgmPassword);
+    case Family::Q7: return offsetof(Q7Record, userPgmPassword);
+    case Family::Q4: break;
+    }
+    throw std::invalid_argument("a Q4 record has no password");
+}
+
+void checkLength(Family family, std::span<const std::byte> record)
+{
+    if (record.size() != layoutOf(family).recordLength)
+        throw std::invalid_argument("record length does not match the family");
+}
+
+std::span<const char> charField(std::span<const std::byte> record, std::size_t offset, std::size_t length)
+{
+    return {reinterpret_cast<const char*>(record.data() + offset), length};
+}
+
 } // namespace
+
+bool isUnfilledFrequencyPlace(char c)
+{
+    return c == ' ' || c == '\0' || c == frequencyPrompt;
+}
+
+std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequency)
+{
+    std::array<char, frequencyPlaces> kept;
+    kept.fill(' ');
+    std::copy_n(frequency.begin(), std::min(frequency.size(), kept.size()), kept.begin());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i == frequencyPointPlace)
+            kept[i] = '.';
+        else if (isUnfilledFrequencyPlace(kept[i]))
+            kept[i] = '0';
+    }
+    return kept;
+}
+
+std::uint8_t q3IFMultiplier(std::span<const char> frequency)
+{
+    // Tenths of a kHz from the seven places around the point, each read as the encoder reads
+    // it (its character code less that of "0").
+    std::int64_t tenthsKHz = 0;
+    const auto places = frequencyWithZeros(frequency);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i != frequencyPointPlace)
+            tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(places[i]) - '0');
+    }
+    if (tenthsKHz < 2'000'000)
+        return 1;
+    if (tenthsKHz <= 9'000'000)
+        return 2;
+    return 5;
+}
+
+std::span<const char> frequencyField(Family family, std::span<const std::byte> record)
+{
+    checkLength(family, record);
+    return charField(record, frequencyOffset(family), frequencyPlaces);
+}
+
+std::span<const char> passwordField(Family family, std::span<const std::byte> record)
+{
+    checkLength(family, record);
+    return charField(record, passwordOffset(family), 4);
+}
 
 std::array<char, 4> keptPassword(Family family, std::span<const char, 4> password)
 {
@@ -149,8 +226,7 @@ std::array<char, 4> keptPassword(Family family, std::span<const char, 4> passwor
 
 bool passwordInUse(Family family, std::span<const std::byte> record)
 {
-    if (record.size() != layoutOf(family).recordLength)
-        throw std::invalid_argument("record length does not match the family");
+    checkLength(family, record);
     switch (family) {
     case Family::Q3:
         return record[offsetof(Q3Record, enUserPgm)] == std::byte{0};
@@ -166,8 +242,7 @@ bool passwordInUse(Family family, std::span<const std::byte> record)
 
 void keepPagerValues(Family family, std::span<std::byte> record)
 {
-    if (record.size() != layoutOf(family).recordLength)
-        throw std::invalid_argument("record length does not match the family");
+    checkLength(family, record);
     // The Q6/Q7 capcode flags first: there a byte such as 2 is off, not one bit on.
     switch (family) {
     case Family::Q3:
@@ -192,10 +267,7 @@ void keepPagerValues(Family family, std::span<std::byte> record)
     }
     // Whether the password is in use is what the settled "Require password" byte says.
     if (family != Family::Q4 && !passwordInUse(family, record)) {
-        const std::size_t at = family == Family::Q3   ? offsetof(Q3Record, userPgmPassword)
-                                : family == Family::Q6 ? offsetof(Q6Record, userPgmPassword)
-                                                       : offsetof(Q7Record, userPgmPassword);
-        const auto password = std::span<char, 4>(reinterpret_cast<char*>(record.data() + at), 4);
+        const auto password = std::span<char, 4>(reinterpret_cast<char*>(record.data() + passwordOffset(family)), 4);
         const auto kept = keptPassword(family, password);
         std::copy(kept.begin(), kept.end(), password.begin());
     }

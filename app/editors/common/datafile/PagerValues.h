@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace pagerfile {
@@ -21,18 +22,36 @@ namespace pagerfile {
 // - a text character that the image does not keep (outside 0x20-0x7E in a Q2/Q3 serial
 //   number or startup text and a Q6/Q7 serial number, not a letter in a Q2/Q3 canned word or
 //   tone text) becomes a blank, as the pager shows it; NULs and blanks stay;
-// - the frequency has its "." in the fourth place, which the image does not keep, and an
-//   unfilled digit place (a blank, a NUL or "_") holds "0", as every window stores it;
+// - the frequency is stored as every window stores it (frequencyWithZeros);
+// - the Q2/Q3 IF multiplier is the one the encoder computes from the frequency;
 // - a password that the record does not ask for on the pager (passwordInUse) becomes the
 //   one the pager gives back (keptPassword);
 // - the capcode of a disabled row keeps the 21 bits of a capcode.
 // The windows check the rest before Write and Save (an enabled row's capcode, the frequency
 // digits, a password in use, the Q4 pager number), so a value beyond what the pager holds is
-// refused there, with the window's message, and not changed here. The synthesizer words and
-// the Q2/Q3 IF multiplier, which the encoders compute, stay too, and so does the band, which
-// the encoders compute or, for Q2/Q3, the window gives the frequency's.
+// refused there, with the window's message, and not changed here. The synthesizer words, which
+// the encoders compute and no window shows, stay too, and so does the band, which the encoders
+// compute or, for Q2/Q3, the window gives the frequency's.
 // `record` has the family's record length.
 void keepPagerValues(Family family, std::span<std::byte> record);
+
+// The frequency text as every window stores it: eight places with the "." in the fourth, and
+// a digit place that is unfilled (a blank, a NUL or the frequency box's prompt "_") holds "0".
+inline constexpr std::size_t frequencyPlaces = 8;
+inline constexpr std::size_t frequencyPointPlace = 3;
+inline constexpr char frequencyPrompt = '_';
+bool isUnfilledFrequencyPlace(char c);
+// `frequency` (cut or blank-padded to eight places) stored so; any other character stays.
+std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequency);
+
+// The IF multiplier that the Q2/Q3 encoder stores for the frequency: 1 below 200 MHz, 2 up to
+// 900 MHz, 5 above.
+std::uint8_t q3IFMultiplier(std::span<const char> frequency);
+
+// The record's frequency and password fields (none for a Q4 password). `record` has the
+// family's record length.
+std::span<const char> frequencyField(Family family, std::span<const std::byte> record);
+std::span<const char> passwordField(Family family, std::span<const std::byte> record);
 
 // The password a pager gives back for the record's four characters: Q2/Q3 pagers keep two
 // hexadecimal digits a byte and give them back in lower case (anything else as "0"); Q6/Q7
