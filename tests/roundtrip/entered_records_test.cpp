@@ -1,14 +1,17 @@
-// Every field of every family and view, loaded from a data file: the whole field and each of its
-// bytes alone at 0, 1, 2, 127, 128, 254 and 255 (the rest of the record the family's default),
-// values the windows are known to mishandle, and random whole files. After the Load, either Write
-// and Save are both refused with the view's message, the pager and the file as they were, or the
-// report right after the Load is the report after Write and a Read back, and every box shows what
-// the pager then holds. The same holds for a file loaded in the simple view when the window then
-// switches to its full view, for the fields that view stores whatever the record holds.
+// Every road by which a record enters an editor window: a data file's Load, a pager's Read, and
+// the switch from the simple view to the full view after either, in every family and view.
+// A data file tries every field whole and each of its bytes alone at 0, 1, 2, 127, 128, 254
+// and 255 (the rest of the record the family's default), values the windows are known to
+// mishandle, and random whole files; a pager tries each code, flag and number its image can
+// hold, texts with characters a window may not keep, digit places beyond 9, capcodes at the
+// edges, images of one byte and random images. After the entry, either Write and Save are both
+// refused with the view's message, the pager and the file as they were, or the record already
+// holds what Save stores, the report is the report after Write and a Read back, and every box,
+// list and label shows what it shows then.
 //
-// Save and Write take the view into the record the same way; most files go from what Save stored
-// through the library's record functions and back into the window as a finished read does, and a
-// few random files go the whole way through the simulated programmer.
+// Save and Write take the view into the record the same way; most entries go from what Save
+// stored through the library's record functions and back into the window as a finished read
+// does, and a few random ones go the whole way through the simulated programmer.
 #include "roundtrip_support.h"
 
 #include "Dllinclude.h"
@@ -33,11 +36,15 @@ namespace {
 // ---- The files -------------------------------------------------------------------------------
 
 constexpr std::uint8_t byteValues[] = {0, 1, 2, 127, 128, 254, 255};
+// Zero, a small code, every low bit, the high bit alone.
+constexpr std::uint8_t fewerByteValues[] = {0, 2, 127, 128};
 
-struct LoadedFile {
+// What enters the window: a data file's record (Load) or a pager's memory (Read).
+struct Entry {
     std::string what;
-    std::vector<std::byte> record;
-    std::string field; // the field the file tries; empty for a random file
+    std::vector<std::byte> record; // Load
+    Image image{};                 // Read
+    std::string field;             // the field the entry tries; empty for a whole damaged one
 };
 
 // The switch that decides whether a window checks the field (an enabled capcode row, a password
@@ -66,19 +73,19 @@ std::string describe(const Field& f, const std::string& value)
 }
 
 // `record` once as it is and, for a field behind a switch, once with the switch on and once off.
-void addWithSwitch(std::vector<LoadedFile>& out, pagerfile::Family family, const Field& f, std::string what,
+void addWithSwitch(std::vector<Entry>& out, pagerfile::Family family, const Field& f, std::string what,
                    std::vector<std::byte> record)
 {
     const auto s = switchOf(family, f);
     if (!s) {
-        out.push_back({std::move(what), std::move(record), f.name});
+        out.push_back({std::move(what), std::move(record), {}, f.name});
         return;
     }
     const std::size_t at = fieldNamed(family, s->field).offset;
     for (const bool on : {true, false}) {
         std::vector<std::byte> r = record;
         r[at] = std::byte{on ? s->on : s->off};
-        out.push_back({what + (on ? ", " : ", not ") + s->field, std::move(r), f.name});
+        out.push_back({what + (on ? ", " : ", not ") + s->field, std::move(r), {}, f.name});
     }
 }
 
@@ -101,7 +108,7 @@ void putInt(std::vector<std::byte>& record, const Field& f, std::int32_t v)
 }
 
 // Values at the edges of what the windows check, and texts that a pager keeps only in part.
-void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, const std::vector<std::byte>& base)
+void addKnownTroubles(std::vector<Entry>& out, pagerfile::Family family, const std::vector<std::byte>& base)
 {
     auto text = [&](const std::string& field, const std::string& bytes) {
         if (!std::any_of(fieldsOf(family).begin(), fieldsOf(family).end(), [&](const Field& f) { return f.name == field; }))
@@ -152,7 +159,7 @@ void addKnownTroubles(std::vector<LoadedFile>& out, pagerfile::Family family, co
         std::vector<std::byte> r = base;
         putBytes(r, fieldNamed(family, "frequency"), "148.3375");
         r[band.offset] = std::byte{12};
-        out.push_back({"band = 12, frequency = \"148.3375\"", std::move(r), band.name});
+        out.push_back({"band = 12, frequency = \"148.3375\"", std::move(r), {}, band.name});
     }
 }
 
@@ -169,19 +176,19 @@ std::vector<std::size_t> positionsOf(const Field& f)
     return {0, f.size - 1};
 }
 
-// The files of every field, or only of those for which `tried` holds.
-std::vector<LoadedFile> fieldFiles(pagerfile::Family family, const std::function<bool(const Field&)>& tried = {})
+// The files of every field: each field whole and, `thorough`, each of its bytes alone, at every
+// value of byteValues or, not `thorough`, of fewerByteValues.
+std::vector<Entry> fieldFiles(pagerfile::Family family, bool thorough)
 {
     const std::vector<std::byte> base = defaultRecord(family);
-    std::vector<LoadedFile> out;
+    const std::span<const std::uint8_t> values = thorough ? std::span<const std::uint8_t>(byteValues) : fewerByteValues;
+    std::vector<Entry> out;
     for (const Field& f : fieldsOf(family)) {
-        if (tried && !tried(f))
-            continue;
-        for (const std::uint8_t v : byteValues) {
+        for (const std::uint8_t v : values) {
             std::vector<std::byte> whole = base;
             std::fill_n(whole.begin() + static_cast<std::ptrdiff_t>(f.offset), f.size, std::byte{v});
             addWithSwitch(out, family, f, f.name + (f.size > 1 ? " all " : " ") + hexByte(v), std::move(whole));
-            for (const std::size_t at : positionsOf(f)) {
+            for (const std::size_t at : thorough ? positionsOf(f) : std::vector<std::size_t>{}) {
                 std::vector<std::byte> one = base;
                 one[f.offset + at] = std::byte{v};
                 addWithSwitch(out, family, f, f.name + " byte " + std::to_string(at) + " " + hexByte(v), std::move(one));
@@ -189,97 +196,22 @@ std::vector<LoadedFile> fieldFiles(pagerfile::Family family, const std::function
         }
     }
     addKnownTroubles(out, family, base);
-    if (tried)
-        std::erase_if(out, [&](const LoadedFile& file) { return !tried(fieldNamed(family, file.field)); });
     return out;
-}
-
-// The fields that a full view shown after the Load stores otherwise than the record holds them
-// whatever its boxes show, and the band that it derives from the frequency.
-bool storedByTheSwitchedView(const Field& f)
-{
-    return f.kind == Kind::Band || f.store == Store::Always || f.store == Store::FirstAfterSwitch ||
-           f.store == Store::ReducedVariant;
 }
 
 // ---- What may differ --------------------------------------------------------------------------
 
-// A report line that a Part prints for a code which fits the field's bits but which no list of
-// the window shows: the list shows another entry, whose code the window writes, and the report
-// after the Read prints that entry.
-struct ReportLineAllowed {
-    pagerfile::Family family;
-    // Whether the loaded record holds such a code; `code` gives a field's byte by its name.
-    bool (*loaded)(const std::function<std::uint8_t(const char* field)>& code);
-    const char* label;
-    int occurrence; // of the label on the report
-    const char* why;
-};
-
-const std::vector<ReportLineAllowed>& reportLinesAllowed()
-{
-    using F = pagerfile::Family;
-    using Code = const std::function<std::uint8_t(const char*)>&;
-    static const std::vector<ReportLineAllowed> lines = [] {
-        std::vector<ReportLineAllowed> l = {
-            {F::Q3, [](Code c) { return c("duplicateCheckDetectTime") == 0; }, "Detect time", 0,
-             "code 0 prints as the number 0; the list shows 1 minute and the window writes 1"},
-        };
-        for (const F f : {F::Q6, F::Q7}) {
-            l.push_back({f, [](Code c) { return c("baud") == 0; }, "Baud Rate", 0,
-                         "code 0 prints 2400bps; the list shows 512bps and the window writes 2"});
-            l.push_back({f, [](Code c) { return c("lcdContrast") < 20; }, "LCD Contrast level", 0,
-                         "codes below 20 print as code - 19; the list shows level 1 and the window writes 20"});
-            l.push_back({f, [](Code c) { return c("maxStoredMessages") == 1 || c("maxStoredMessages") == 3; },
-                         "Maximum Number of stored messages", 0,
-                         "codes 1 and 3 print as numbers; the list shows 10 and the window writes 2"});
-            l.push_back({f, [](Code c) { return c("userSelectTone") == 3; }, "Allow user to select tone", 0,
-                         "code 3 prints nothing; the list shows Full System Select and the window writes 2"});
-            l.push_back({f, [](Code c) { return c("vibrateAlertPattern") == 3; }, "Vibrate alert pattern", 0,
-                         "code 3 prints the line before's value; the list shows Pulsate and the window writes 1"});
-            l.push_back({f, [](Code c) { return c("visibleAlertMode") > 8; }, "Visible alert modes", 0,
-                         "codes 9 to 15 print the line before's value; the list shows T+V and the window writes 8"});
-            l.push_back({f, [](Code c) { return c("visibleAlertMode") > 8 && c("backlightControl") > 2; }, "Alert length", 0,
-                         "backlight option 3 has no alert lengths: the line prints the visible alert modes' value"});
-        }
-        return l;
-    }();
-    return lines;
-}
-
-// The report lines (label, occurrence) that may differ for this loaded record.
-std::set<std::pair<QString, int>> allowedLines(pagerfile::Family family, std::span<const std::byte> loaded)
-{
-    const auto code = [&](const char* field) {
-        return static_cast<std::uint8_t>(loaded[fieldNamed(family, field).offset]);
-    };
-    std::set<std::pair<QString, int>> out;
-    for (const ReportLineAllowed& a : reportLinesAllowed()) {
-        if (a.family == family && a.loaded(code))
-            out.insert({QString::fromLatin1(a.label), a.occurrence});
-    }
-    return out;
-}
-
-std::vector<std::string> reportDifferences(const QStringList& loaded, const QStringList& after,
-                                           const std::set<std::pair<QString, int>>& allowed)
+std::vector<std::string> reportDifferences(const QStringList& entered, const QStringList& after)
 {
     std::vector<std::string> out;
-    if (loaded.size() != after.size()) {
+    if (entered.size() != after.size()) {
         out.push_back("the report has " + std::to_string(after.size()) + " lines instead of " +
-                      std::to_string(loaded.size()));
+                      std::to_string(entered.size()));
         return out;
     }
-    for (qsizetype i = 0; i < loaded.size(); ++i) {
-        if (loaded[i] == after[i])
-            continue;
-        const bool named = std::any_of(allowed.begin(), allowed.end(), [&](const auto& line) {
-            const QByteArray label = line.first.toLatin1();
-            const auto isLabel = [&](const QString& l) { return reportValue({l}, label.constData()).has_value(); };
-            return isLabel(loaded[i]) && std::count_if(loaded.begin(), loaded.begin() + i, isLabel) == line.second;
-        });
-        if (!named)
-            out.push_back("\"" + loaded[i].toStdString() + "\" -> \"" + after[i].toStdString() + "\"");
+    for (qsizetype i = 0; i < entered.size(); ++i) {
+        if (entered[i] != after[i])
+            out.push_back("\"" + entered[i].toStdString() + "\" -> \"" + after[i].toStdString() + "\"");
     }
     return out;
 }
@@ -315,23 +247,156 @@ bool isRefusal(const QString& prompt)
         .contains(prompt);
 }
 
+// ---- The pager images --------------------------------------------------------------------------
+
+// The image bytes and bits that hold one place of a field, found by encoding the default record
+// with two values there that differ only in that place.
+struct ImagePlace {
+    std::size_t byte;
+    std::uint8_t mask;
+};
+
+std::optional<ImagePlace> imagePlace(pagerfile::Family family, const std::vector<std::byte>& a,
+                                     const std::vector<std::byte>& b)
+{
+    const Image x = encodeRecord(family, a);
+    const Image y = encodeRecord(family, b);
+    std::optional<ImagePlace> place;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        // A check byte follows whatever changed in its block.
+        const bool checkByte = family != pagerfile::Family::Q4 && i < 64 && i % 16 == 15;
+        if (x[i] == y[i] || checkByte)
+            continue;
+        if (place)
+            return std::nullopt;
+        place = ImagePlace{i, static_cast<std::uint8_t>(x[i] ^ y[i])};
+    }
+    return place;
+}
+
+Image withPlace(pagerfile::Family family, Image image, const ImagePlace& place, std::uint8_t value)
+{
+    int shift = 0;
+    while (((place.mask >> shift) & 1) == 0)
+        ++shift;
+    image[place.byte] = static_cast<std::uint8_t>((image[place.byte] & ~place.mask) | ((value << shift) & place.mask));
+    writeCheckBytes(family, image);
+    return image;
+}
+
+// Characters that a pager may hold in a text, though a window may not keep them; the first
+// three when the table is not `thorough`.
+constexpr std::uint8_t imageCharacters[] = {'=', 0x80, 0xAD, '5', '~', 0x00, 0x1F, 0x7F, 0xFF};
+
+// The pager images of the Read road: each code, flag and number the image can hold in its bits;
+// each text's first and last place holding characters a window may not keep; the frequency's and
+// the Q4 pager number's digit places holding 10 to 15; capcodes at the edges; whole images of
+// one byte and random images. Not `thorough`: a text's first place and three characters, and
+// digit places holding 15.
+std::vector<Entry> readImages(pagerfile::Family family, bool thorough)
+{
+    const std::span<const std::uint8_t> characters = std::span(imageCharacters).first(thorough ? std::size(imageCharacters) : 3);
+    const std::vector<std::byte> base = defaultRecord(family);
+    const Image baseImage = encodeRecord(family, base);
+    std::vector<Entry> out;
+    // An image the field's value did not reach (a byte the encoder computes) tries nothing.
+    const auto add = [&](const Field& f, std::string what, const Image& image) {
+        if (image != baseImage)
+            out.push_back({std::move(what), {}, image, f.name});
+    };
+    for (const Field& f : fieldsOf(family)) {
+        if (f.size == 1 && f.bits >= 1 && f.bits < 8) {
+            for (int v = 0; v < (1 << f.bits); ++v) {
+                std::vector<std::byte> r = base;
+                r[f.offset] = std::byte(static_cast<std::uint8_t>(v));
+                if (r == base)
+                    continue;
+                add(f, f.name + " " + std::to_string(v), encodeRecord(family, r));
+            }
+        } else if (f.kind == Kind::Capcode) {
+            for (const std::int32_t v : {0, 7, 8, 2097151}) {
+                std::vector<std::byte> r = base;
+                std::memcpy(r.data() + f.offset, &v, sizeof v);
+                // A Q2/Q3 or Q6/Q7 row off and on.
+                add(f, f.name + " " + std::to_string(v), encodeRecord(family, r));
+                if (const auto sw = switchOf(family, f)) {
+                    r[fieldNamed(family, sw->field).offset] =
+                        std::byte{r[fieldNamed(family, sw->field).offset] == std::byte{sw->on} ? sw->off : sw->on};
+                    add(f, f.name + " " + std::to_string(v) + ", " + sw->field + " switched", encodeRecord(family, r));
+                }
+            }
+        } else if (f.kind == Kind::Text) {
+            for (const std::size_t at : thorough ? std::vector<std::size_t>{0, f.size - 1} : std::vector<std::size_t>{0}) {
+                std::vector<std::byte> a = base, b = base;
+                a[f.offset + at] = std::byte{'A'};
+                b[f.offset + at] = std::byte{'B'};
+                const auto place = imagePlace(family, a, b);
+                if (!place)
+                    continue;  // a place the image does not carry
+                for (const std::uint8_t c : characters)
+                    add(f, f.name + " place " + std::to_string(at) + " " + hexByte(c),
+                        withPlace(family, encodeRecord(family, a), *place, c));
+            }
+        } else if (f.kind == Kind::Frequency || f.name == "pagerNumber") {
+            // Each digit place, found with 1 and 8 there.
+            const std::string valid = validFrequencies(family).front();
+            for (std::size_t digit = 0; digit < (f.kind == Kind::Frequency ? f.size : 4); ++digit) {
+                std::vector<std::byte> a = base, b = base;
+                if (f.kind == Kind::Frequency) {
+                    if (digit == 3)
+                        continue;
+                    putBytes(a, f, valid);
+                    putBytes(b, f, valid);
+                    a[f.offset + digit] = std::byte{'1'};
+                    b[f.offset + digit] = std::byte{'8'};
+                } else {
+                    std::int32_t weight = 1;
+                    for (std::size_t k = 0; k < digit; ++k)
+                        weight *= 10;
+                    putInt(a, f, weight);
+                    putInt(b, f, 8 * weight);
+                }
+                const auto place = imagePlace(family, a, b);
+                if (!place)
+                    continue;
+                for (const std::uint8_t v : thorough ? std::vector<std::uint8_t>{10, 15} : std::vector<std::uint8_t>{15})
+                    add(f, f.name + " digit " + std::to_string(digit) + " " + std::to_string(v),
+                        withPlace(family, encodeRecord(family, a), *place, v));
+            }
+        }
+    }
+    const std::uint8_t fills[] = {0x00, 0xFF, 0x55, 0xAA, 0x7F, 0x80};
+    for (std::size_t k = 0; k < std::size(fills); ++k)
+        out.push_back({"every byte " + hexByte(fills[k]), {}, filledImage(family, fills[k], 0x0F111000u + k), {}});
+    return out;
+}
+
 // ---- The groups ---------------------------------------------------------------------------------
 
 // The table is split into parts that run side by side.
 constexpr int parts = 4;
 
-// Where the file is loaded: in the full view, in the simple view, or in the simple view of a
-// window of its own that then switches to the full view.
-enum class View { Full, Simple, SwitchedAfterLoad };
+// How the record enters the window: Load of a data file or Read of a pager.
+enum class Road { Load, Read };
+
+// Where it enters: in the full view, in the simple view, or in the simple view of a window that
+// then switches to the full view.
+enum class View { Full, Simple, SwitchedAfterEntry };
 
 struct Group {
     Editor editor;
+    Road road;
     View view;
     int part;
 
     // The view in which the report, the boxes and Write and Save are tried.
     bool fullView() const { return view != View::Simple; }
 };
+
+const char* roadName(Road r)
+{
+    return r == Road::Load ? "Load" : "Read";
+}
 
 const char* viewName(View v)
 {
@@ -340,40 +405,42 @@ const char* viewName(View v)
         return "FullView";
     case View::Simple:
         return "SimpleView";
-    case View::SwitchedAfterLoad:
-        return "SwitchedAfterLoad";
+    case View::SwitchedAfterEntry:
+        return "Switched";
     }
     return "?";
 }
 
 void PrintTo(const Group& g, std::ostream* out)
 {
-    *out << editorName(g.editor) << ", " << viewName(g.view) << ", part " << g.part + 1;
+    *out << editorName(g.editor) << ", " << roadName(g.road) << ", " << viewName(g.view) << ", part " << g.part + 1;
 }
 
 std::vector<Group> groups()
 {
     std::vector<Group> out;
-    for (const Editor e : allEditors) {
-        for (int p = 0; p < parts; ++p)
-            out.push_back({e, View::Full, p});
-    }
-    // The Q3R window's simple view is the same with and without the switch "hidden".
-    for (const Editor e : {Editor::Q3, Editor::Q3R, Editor::Q6, Editor::Q7}) {
-        for (int p = 0; p < parts; ++p)
-            out.push_back({e, View::Simple, p});
-    }
-    for (const Editor e : editorsWithSimpleView) {
-        for (int p = 0; p < parts; ++p)
-            out.push_back({e, View::SwitchedAfterLoad, p});
+    for (const Road road : {Road::Load, Road::Read}) {
+        for (const Editor e : allEditors) {
+            for (int p = 0; p < parts; ++p)
+                out.push_back({e, road, View::Full, p});
+        }
+        // The Q3R window's simple view is the same with and without the switch "hidden".
+        for (const Editor e : {Editor::Q3, Editor::Q3R, Editor::Q6, Editor::Q7}) {
+            for (int p = 0; p < parts; ++p)
+                out.push_back({e, road, View::Simple, p});
+        }
+        for (const Editor e : editorsWithSimpleView) {
+            for (int p = 0; p < parts; ++p)
+                out.push_back({e, road, View::SwitchedAfterEntry, p});
+        }
     }
     return out;
 }
 
 std::string groupName(const ::testing::TestParamInfo<Group>& info)
 {
-    return std::string(editorName(info.param.editor)) + "_" + viewName(info.param.view) + "_" +
-           std::to_string(info.param.part + 1) + "of" + std::to_string(parts);
+    return std::string(editorName(info.param.editor)) + "_" + roadName(info.param.road) + "_" +
+           viewName(info.param.view) + "_" + std::to_string(info.param.part + 1) + "of" + std::to_string(parts);
 }
 
 // The box in which the view shows the field, as its control is named; none where it does not.
@@ -403,7 +470,7 @@ QString boxOf(Editor editor, bool fullView, const Field& f)
     }
 }
 
-class LoadedFieldTable : public RoundTripTestWith<Group> {
+class EnteredRecordTable : public RoundTripTestWith<Group> {
 protected:
     void SetUp() override
     {
@@ -415,7 +482,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openWindow());
     }
 
-    // A window in the group's view; a window switched after the Load is in its simple view.
+    // A window in the group's view; a window switched after the entry is in its simple view.
     void openWindow()
     {
         window_.reset();
@@ -437,72 +504,90 @@ protected:
     pagerfile::Family family() const { return familyOf(group_.editor); }
     EditorFrame& frame() { return window_->frame(); }
 
-    // Whether a window of the same kind in its full view refuses to save the file.
-    bool refusedByTheFullView(const LoadedFile& file)
+    // The entry's record into the window: from a data file through Load, or from the pager's
+    // memory as a finished Read takes it (through the programmer, or the library's image alone).
+    void enter(EditorWindow& w, const Entry& entry, bool throughProgrammer)
+    {
+        if (group_.road == Road::Load) {
+            const QString in = this->file("in.dat");
+            writeFile(in, fileOf(family(), entry.record));
+            tk::testing::FileDialogs dialogs;
+            dialogs.choose(in);
+            w.frame().btnLoad_Click();
+        } else if (throughProgrammer) {
+            pager_->setMemory(entry.image);
+            ASSERT_TRUE(readPager(w.frame()));
+        } else {
+            readIntoWindow(w, entry.image);
+        }
+    }
+
+    // Whether a window of the same kind in its full view refuses to save the entry.
+    bool refusedByTheFullView(const Entry& entry)
     {
         if (!fullWindow_) {
             fullWindow_.emplace(group_.editor);
             fullWindow_->switchToFullView();
         }
-        const QString in = this->file("full.dat");
         const QString out = this->file("full-out.dat");
-        writeFile(in, fileOf(family(), file.record));
         QFile::remove(out);
+        enter(*fullWindow_, entry, false);
         tk::testing::FileDialogs dialogs;
-        dialogs.choose(in);
-        fullWindow_->frame().btnLoad_Click();
         dialogs.choose(out);
         fullWindow_->frame().btnSave_Click();
         boxes.clear();
         return !QFile::exists(out);
     }
 
-    // Loads the file and holds the window to the rule; through the simulated programmer or
-    // through the library's record functions alone.
-    void check(const LoadedFile& file, bool throughProgrammer)
+    // Enters the record and holds the window to the rule; Write and the Read back through the
+    // simulated programmer or through the library's record functions alone.
+    void check(const Entry& entry, bool throughProgrammer)
     {
-        SCOPED_TRACE(file.what);
+        SCOPED_TRACE(std::string(roadName(group_.road)) + ": " + entry.what);
         // The switch happens once per window.
-        if (group_.view == View::SwitchedAfterLoad) {
+        if (group_.view == View::SwitchedAfterEntry) {
             ASSERT_NO_FATAL_FAILURE(openWindow());
         }
         // A simple view checks what it keeps from the record as its full view checks it.
         std::optional<bool> fullViewRefuses;
-        if (!group_.fullView() && !file.field.empty()) {
-            const Kind kind = fieldNamed(family(), file.field).kind;
+        if (!group_.fullView() && !entry.field.empty()) {
+            const Kind kind = fieldNamed(family(), entry.field).kind;
             if (kind == Kind::Capcode || kind == Kind::Frequency || kind == Kind::Password)
-                fullViewRefuses = refusedByTheFullView(file);
+                fullViewRefuses = refusedByTheFullView(entry);
         }
-        const QString in = this->file("in.dat");
         const QString out = this->file("out.dat");
-        writeFile(in, fileOf(family(), file.record));
         QFile::remove(out);
-        const Image pagerBefore = pager_->memory();
-
-        tk::testing::FileDialogs dialogs;
-        dialogs.choose(in);
-        frame().btnLoad_Click();
-        if (group_.view == View::SwitchedAfterLoad) {
+        boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(enter(*window_, entry, throughProgrammer));
+        for (const QString& m : boxes.prompts()) {
+            // The Q4 window takes an individual capcode beyond 21 bits for another pager type
+            // and shows the defaults.
+            const bool q4Defaults = family() == pagerfile::Family::Q4 && m == QLatin1String(frametext::corruptMessage);
+            EXPECT_TRUE(isExpectedMessage(m) || q4Defaults) << "the entry said " << m.toStdString();
+        }
+        if (group_.view == View::SwitchedAfterEntry) {
             window_->switchToFullView();
             ASSERT_TRUE(window_->fullView());
         }
-        const std::vector<std::byte> loadedRecord(window_->record().begin(), window_->record().end());
+        const Image pagerBefore = pager_->memory();
+        const std::vector<std::byte> enteredRecord(window_->record().begin(), window_->record().end());
         // What the full view stores whatever the record holds is in the record the report prints.
         if (group_.fullView()) {
             for (const Field& f : fieldsOf(family())) {
                 if (f.store == Store::Always) {
-                    EXPECT_EQ(static_cast<int>(loadedRecord[f.offset]), f.value)
+                    EXPECT_EQ(static_cast<int>(enteredRecord[f.offset]), f.value)
                         << f.name << ": the view stores " << f.value << " (" << f.why << ")";
                 }
             }
         }
-        const QStringList loaded = printedReport(frame());
+        const QStringList entered = printedReport(frame());
         // Printing creates the pages a tabbed window's simple view has not made yet.
         if (controls_.empty())
             controls_ = shownControls(frame());
         const auto shown = snapshot(controls_);
         boxes.clear();
 
+        tk::testing::FileDialogs dialogs;
         dialogs.choose(out);
         frame().btnSave_Click();
         const QStringList saveMessages = boxes.prompts();
@@ -512,13 +597,14 @@ protected:
                 << "the full view refuses otherwise; the simple view said: " << saveMessages.join('|').toStdString();
         }
         if (!QFile::exists(out)) {
-            checkRefused(file, saveMessages, pagerBefore);
+            checkRefused(entry, saveMessages, pagerBefore);
             return;
         }
         for (const QString& m : saveMessages)
             EXPECT_TRUE(isExpectedMessage(m)) << "Save said " << m.toStdString();
-        const std::vector<std::byte> saved =
-            pagerfile::decode(family(), readFile(out), window_->record()).record;
+        const std::vector<std::byte> saved = pagerfile::decode(family(), readFile(out), window_->record()).record;
+        EXPECT_TRUE(saved == enteredRecord) << "the record after the entry is not what Write stores:"
+                                            << join(fieldDifferences(family(), enteredRecord, saved));
 
         if (throughProgrammer) {
             std::string why;
@@ -526,10 +612,7 @@ protected:
             EXPECT_EQ(hex(pager_->memory()), hex(encodeRecord(family(), saved))) << "Write sent what Save did not store";
             ASSERT_TRUE(readPager(frame()));
         } else {
-            encodeRecord(family(), saved);
-            const EditorFamily lib = editorFamilyOf(family());
-            ASSERT_NE(lib.getContents(window_->record().data(), lib.length()), 0);
-            window_->showRecord();
+            readIntoWindow(*window_, encodeRecord(family(), saved));
         }
         EXPECT_TRUE(unexpectedMessages(boxes).empty()) << "Write and Read:" << join(unexpectedMessages(boxes));
         // The Q2/Q3 and Q4 pagers hold the band of their frequency, which the band label shows.
@@ -539,25 +622,20 @@ protected:
                     << "the pager's band is not its frequency's";
             }
         }
-
-        const auto report = reportDifferences(loaded, printedReport(frame()), allowedLines(family(), loadedRecord));
-        EXPECT_TRUE(report.empty()) << "report after the Load -> after Write and a Read back:" << join(report);
-        // The Q2/Q3 IF multiplier label shows the record's value; the encoder writes the
-        // frequency's multiplier whatever it holds.
-        const QStringList encoderValues =
-            family() == pagerfile::Family::Q3 ? QStringList{QStringLiteral("lblIFMulti")} : QStringList{};
-        const auto screen = snapshotDifferences(shown, snapshot(controls_), encoderValues);
-        EXPECT_TRUE(screen.empty()) << "shown after the Load -> shown after Write and a Read back:" << join(screen);
+        const auto report = reportDifferences(entered, printedReport(frame()));
+        EXPECT_TRUE(report.empty()) << "report after the entry -> after Write and a Read back:" << join(report);
+        const auto screen = snapshotDifferences(shown, snapshot(controls_));
+        EXPECT_TRUE(screen.empty()) << "shown after the entry -> shown after Write and a Read back:" << join(screen);
     }
 
-    void checkRefused(const LoadedFile& file, const QStringList& saveMessages, const Image& pagerBefore)
+    void checkRefused(const Entry& entry, const QStringList& saveMessages, const Image& pagerBefore)
     {
         ASSERT_EQ(saveMessages.size(), 1) << "Save wrote no file and said:" << saveMessages.join('|').toStdString();
-        if (file.field.empty()) {
+        if (entry.field.empty()) {
             EXPECT_TRUE(isRefusal(saveMessages.front())) << saveMessages.front().toStdString();
             return checkWriteRefused(saveMessages, pagerBefore);
         }
-        const Field& field = fieldNamed(family(), file.field);
+        const Field& field = fieldNamed(family(), entry.field);
         EXPECT_EQ(saveMessages.front(), refusalOf(family(), field).value_or(QStringLiteral("(no refusal)")));
         const QString box = boxOf(group_.editor, group_.fullView(), field);
         if (!box.isEmpty()) {
@@ -592,25 +670,30 @@ protected:
 
 }  // namespace
 
-TEST_P(LoadedFieldTable, EveryFieldIsRefusedOrReachesThePagerAsShownAndPrinted)
+TEST_P(EnteredRecordTable, EveryFieldIsRefusedOrReachesThePagerAsShownAndPrinted)
 {
-    // A window switched after the Load tries the fields its full view stores on its own.
-    const std::vector<LoadedFile> files = group_.view == View::SwitchedAfterLoad
-                                              ? fieldFiles(family(), storedByTheSwitchedView)
-                                              : fieldFiles(family());
-    for (std::size_t i = static_cast<std::size_t>(group_.part); i < files.size(); i += parts)
-        check(files[i], false);
+    // A window switched after the entry is opened anew for each: it tries fewer values.
+    const bool thorough = group_.view != View::SwitchedAfterEntry;
+    const std::vector<Entry> entries =
+        group_.road == Road::Load ? fieldFiles(family(), thorough) : readImages(family(), thorough);
+    for (std::size_t i = static_cast<std::size_t>(group_.part); i < entries.size(); i += parts)
+        check(entries[i], false);
 
-    std::mt19937 rng(0x7AB1E000u + static_cast<unsigned>(group_.editor) * 16 + static_cast<unsigned>(group_.part));
+    std::mt19937 rng(0x7AB1E000u + static_cast<unsigned>(group_.editor) * 16 + static_cast<unsigned>(group_.part) +
+                     (group_.road == Road::Read ? 0x100u : 0u));
     const std::vector<std::byte> defaults = defaultRecord(family());
+    const auto randomEntry = [&](const std::string& what) {
+        if (group_.road == Road::Load)
+            return Entry{what, randomRecord(family(), defaults, rng), {}, {}};
+        return Entry{what, {}, randomImage(family(), rng), {}};
+    };
     for (int k = 0; k < 8; ++k)
-        check({"random file " + std::to_string(k), randomRecord(family(), defaults, rng), {}}, false);
-    // Two random files of each view go the whole way through the programmer.
+        check(randomEntry("random " + std::to_string(k)), false);
+    // Two random entries of each view go the whole way through the programmer.
     if (group_.part == 0) {
         for (int k = 0; k < 2; ++k)
-            check({"random file " + std::to_string(k) + " through the programmer", randomRecord(family(), defaults, rng), {}},
-                  true);
+            check(randomEntry("random " + std::to_string(k) + " through the programmer"), true);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEditorAndView, LoadedFieldTable, ::testing::ValuesIn(groups()), groupName);
+INSTANTIATE_TEST_SUITE_P(EveryEditorRoadAndView, EnteredRecordTable, ::testing::ValuesIn(groups()), groupName);

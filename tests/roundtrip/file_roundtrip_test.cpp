@@ -106,7 +106,7 @@ protected:
             // What the screen showed is what the file got.
             chosen.choose(out);
             w.frame().btnLoad_Click();
-            const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+            const auto differences = snapshotDifferences(shown, snapshot(w.frame()));
             EXPECT_TRUE(differences.empty()) << "shown after loading the file -> shown after loading the saved file:"
                                              << join(differences);
             // A file the window saved loads and saves again byte for byte.

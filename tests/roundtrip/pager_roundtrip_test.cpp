@@ -106,7 +106,7 @@ TEST_P(PagerRoundTrip, ReadSwitchWriteKeepsTheImageAndTheScreen)
 
         // What the screen showed is what the pager got.
         ASSERT_TRUE(read(w.frame()));
-        const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+        const auto differences = snapshotDifferences(shown, snapshot(w.frame()));
         EXPECT_TRUE(differences.empty()) << "shown before the write -> shown after reading it back:"
                                          << join(differences);
     }
@@ -152,14 +152,6 @@ namespace {
 
 class WindowRoundTrip : public RoundTripTest {
 protected:
-    void readIntoWindow(EditorWindow& w, const Image& image)
-    {
-        const EditorFamily family = editorFamilyOf(w.family());
-        ASSERT_EQ(kestrixSimSetLibraryImage(image.data()), 0);
-        ASSERT_NE(family.isVerified(), 0);
-        ASSERT_NE(family.getContents(w.record().data(), family.length()), 0);
-        w.showRecord();
-    }
     // The checks and the collect of Write, then the library's encoding; false when refused.
     bool writeFromWindow(EditorWindow& w, Image& written)
     {
@@ -198,7 +190,7 @@ protected:
             }
             const auto problems = checkWrittenImage(StoreContext{editor, fullView, false}, image, written);
             readIntoWindow(w, written);
-            const auto differences = snapshotDifferences(shown, snapshot(w.frame()), controlsChangedOnPurpose(editor));
+            const auto differences = snapshotDifferences(shown, snapshot(w.frame()));
             const auto messages = unexpectedMessages(boxes);
             if (!problems.empty() || !differences.empty() || !messages.empty()) {
                 ++failures;

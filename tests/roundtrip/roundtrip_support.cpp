@@ -145,16 +145,6 @@ void EditorWindow::switchToFullView()
         enterAdvancedPassword(tabbed_->simpleCapcodeControl1);
 }
 
-void EditorWindow::showRecord()
-{
-    if (q3_)
-        q3_->showRecord();
-    if (tabbed_)
-        tabbed_->showRecord();
-    if (q4_)
-        q4_->pageUpdate();
-}
-
 simpleCapcodeControl* EditorWindow::capcodeControl()
 {
     if (q3_)
@@ -204,6 +194,15 @@ bool tickUntil(EditorFrame& w, const std::function<bool()>& done)
             return done();
         },
         std::chrono::seconds(10));
+}
+
+void readIntoWindow(EditorWindow& w, const Image& image)
+{
+    const EditorFamily& lib = library(w.family());
+    ASSERT_EQ(kestrixSimSetLibraryImage(image.data()), 0);
+    ASSERT_NE(lib.isVerified(), 0);
+    ASSERT_NE(lib.getContents(w.record().data(), lib.length()), 0);
+    w.frame().showEnteredRecord();
 }
 
 bool readPager(EditorFrame& w)
@@ -295,7 +294,8 @@ std::vector<std::string> checkWrittenImage(const StoreContext& context, const Im
 {
     const pagerfile::Family family = familyOf(context.editor);
     const std::vector<std::byte> read = decodeImage(family, pager);
-    const Image expected = encodeRecord(family, expectedStore(family, read, context));
+    // A read record enters the window as a loaded one does.
+    const Image expected = encodeRecord(family, expectedStore(family, expectedLoad(family, read), context));
     const AllowedMask allowed = allowedMask(context);
     std::vector<std::string> out;
     for (int b = 0; b < 256; ++b) {
@@ -371,7 +371,7 @@ std::vector<ShownControl> snapshot(QWidget& window)
 }
 
 std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& before,
-                                             const std::vector<ShownControl>& after, const QStringList& allowed)
+                                             const std::vector<ShownControl>& after)
 {
     std::vector<std::string> out;
     if (before.size() != after.size()) {
@@ -380,20 +380,12 @@ std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& be
         return out;
     }
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i].state == after[i].state || allowed.contains(before[i].name))
+        if (before[i].state == after[i].state)
             continue;
         out.push_back((before[i].name + QStringLiteral(": ") + before[i].state + QStringLiteral(" -> ") + after[i].state)
                           .toStdString());
     }
     return out;
-}
-
-QStringList controlsChangedOnPurpose(Editor editor)
-{
-    // errorDeduction is always stored 0; the encoder writes the frequency's multiplier.
-    if (familyOf(editor) == pagerfile::Family::Q3)
-        return {QStringLiteral("chkErrorDeduction"), QStringLiteral("lblIFMulti")};
-    return {};
 }
 
 bool isExpectedMessage(const QString& prompt)

@@ -54,8 +54,6 @@ public:
     bool fullView() const;
     // The advanced password in the capcode control and its OK (no-op for Q4).
     void switchToFullView();
-    // Record to the view, as a finished read does.
-    void showRecord();
     // The capcode control of the simple view (none for Q4).
     simpleCapcodeControl* capcodeControl();
 
@@ -89,6 +87,9 @@ private:
 // the messages `boxes` recorded).
 bool readPager(EditorFrame& w);
 bool writePager(EditorFrame& w, const tk::testing::MessageBoxes& boxes, std::string& why);
+// The image into the window as a finished read takes it, without the worker's transfers: the
+// library's image is set, checked and decoded into the record, which enters the window.
+void readIntoWindow(EditorWindow& w, const Image& image);
 // Ticks the window's poll timer until `done` holds; false after ten seconds.
 bool tickUntil(EditorFrame& w, const std::function<bool()>& done);
 
@@ -117,11 +118,9 @@ std::vector<ShownControl> snapshot(QWidget& window);
 // The same in two steps, for a test that takes many snapshots of a window whose controls stay.
 std::vector<tk::Control*> shownControls(QWidget& window);
 std::vector<ShownControl> snapshot(const std::vector<tk::Control*>& controls);
-// The controls that show something else, except those named in `allowed`.
+// The controls that show something else.
 std::vector<std::string> snapshotDifferences(const std::vector<ShownControl>& before,
-                                             const std::vector<ShownControl>& after, const QStringList& allowed = {});
-// Controls an unedited write changes on purpose (their record bytes are in the tables).
-QStringList controlsChangedOnPurpose(Editor editor);
+                                             const std::vector<ShownControl>& after);
 
 // Message boxes an unedited read or write may show.
 bool isExpectedMessage(const QString& prompt);

@@ -265,6 +265,15 @@ TEST_P(Mapping, TextsCapcodesBandAndLabels)
     EXPECT_EQ(fieldBytes(r.frequency), std::string("170.0000"));
     EXPECT_EQ(r.band, 5);
     EXPECT_EQ(r.bsSetting, 5);
+
+    // The IF multiplier label follows the frequency, whose multiplier the encoder stores.
+    for (const auto& [frequency, multiplier] :
+         {std::pair{"170.0___", "1"}, std::pair{"929.0125", "5"}, std::pair{"462.7500", "2"}}) {
+        w->txtFrequencyMaskEdit.setText(QString::fromLatin1(frequency));
+        EXPECT_EQ(w->lblIFMulti.caption(), multiplier) << frequency;
+        ASSERT_TRUE(w->collectViewIntoRecord());
+        EXPECT_EQ(QString::number(r.ifMulti), multiplier) << frequency;
+    }
 }
 
 // Trailing NULs are padding; a NUL with other characters after it (the Q3 codec reads every

@@ -1,6 +1,7 @@
-// A data file may hold any byte where the pager keeps only a few bits. A loaded
-// record is brought to what a pager can hold before anything shows it, so that
-// its boxes and lists, its report, a saved file and the pager all agree.
+// A data file may hold any byte where the pager keeps only a few bits, and a pager may
+// hold a character that the encoder would not give it back. A record that enters a window,
+// loaded or read, is brought to what a pager can hold before anything shows it, so that its
+// boxes and lists, its report, a saved file and the pager all agree.
 #pragma once
 
 #include "PagerDataFile.h"
