@@ -22,7 +22,8 @@ inline constexpr size_t kReportLength = 9;
 
 enum class ReadOutcome {
     report,   // the started read completed into its buffer
-    pending,  // nothing yet; wait again
+    pending,  // no whole report yet; wait again
+    nothing,  // the descriptor polled readable but had nothing to read
     failed,   // the link is broken
 };
 

@@ -8,18 +8,30 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <string>
 
 namespace kestrix {
 namespace {
 
 using namespace std::chrono_literals;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kIdlePoll = 250ms;
-constexpr int kStallMilliseconds = 500;
+constexpr auto kStall = 500ms;
+// A reply may come this long after its command, twice the protocol's limit.
+// After a command is given up nothing else goes out until then: no reply
+// field tells which command it answers.
+constexpr auto kReplyWindow = 1s;
+// A descriptor that polls readable but has nothing to read is left alone
+// this long, so that the worker does not spin on it.
+constexpr auto kEmptyReadRest = 10ms;
+// Input that is waiting when the time has come is read first, up to the
+// reports a hidraw node keeps: a flood does not hold the time-out off.
+constexpr int kReportsReadWhenDue = 64;
 constexpr auto kReopenPause = 100ms;
 constexpr uint8_t kLastAddress = 126;
-// The pager types a programmer can serve, 0 Q2 to 5 Q7.
-constexpr uint8_t kLastIdentity = 5;
 constexpr uint8_t kIdentify = 'I';
 constexpr uint8_t kRead = 'R';
 constexpr uint8_t kWrite = 'W';
@@ -54,6 +66,41 @@ void completionPublished(int32_t operation)
     }
     if (hook != nullptr)
         hook(operation, context);
+}
+
+// Paths closed while a reply could still come, with the end of its window:
+// the next worker on the path sends nothing before then. A USB device keeps
+// a report the host has not read and gives it to the next open.
+class ReplyWindows {
+public:
+    void keep(const std::string& path, Clock::time_point end)
+    {
+        const auto now = Clock::now();
+        std::lock_guard lock(guard_);
+        std::erase_if(ends_, [&](const auto& entry) { return entry.second <= now || entry.first == path; });
+        if (end > now)
+            ends_.emplace(path, end);
+    }
+    Clock::time_point take(const std::string& path)
+    {
+        std::lock_guard lock(guard_);
+        const auto entry = ends_.find(path);
+        if (entry == ends_.end())
+            return {};
+        const auto end = entry->second;
+        ends_.erase(entry);
+        return end;
+    }
+
+private:
+    std::mutex guard_;
+    std::map<std::string, Clock::time_point> ends_;
+};
+
+ReplyWindows& replyWindows()
+{
+    static NoDestructor<ReplyWindows> w;
+    return *w;
 }
 
 }  // namespace
@@ -200,7 +247,9 @@ void PagerProgrammer::run()
         // A failed open keeps the requests: they wait for the programmer.
         if (link->open(path)) {
             connected_ = 1;
+            quietUntil_ = replyWindows().take(path);
             serve(*link);
+            replyWindows().keep(path, replyWindowEnd());
             link->close();
             connected_ = 0;
             pagerPresent_ = 0;
@@ -227,7 +276,9 @@ bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address
     lastLetter_ = letter;
     lastAddress_ = address;
     replyDue_ = true;
-    return link.writeReport(outputReport_);
+    const bool written = link.writeReport(outputReport_);
+    lastSent_ = Clock::now();
+    return written;
 }
 
 bool PagerProgrammer::startPending(HidLink& link, State& state)
@@ -255,12 +306,15 @@ bool PagerProgrammer::answersLastCommand() const
 {
     if (!replyDue_)
         return false;
-    const uint8_t echoed = inputReport_[kAddressByte];
-    // The identify reply carries the identity in place of the echo: only a
-    // pager type counts.
+    // The identify reply carries the identity, any byte, in place of the echo.
     if (lastLetter_ == kIdentify)
-        return echoed <= kLastIdentity;
-    return echoed == lastAddress_;
+        return true;
+    return inputReport_[kAddressByte] == lastAddress_;
+}
+
+PagerProgrammer::Clock::time_point PagerProgrammer::replyWindowEnd() const
+{
+    return replyDue_ ? std::max(quietUntil_, lastSent_ + kReplyWindow) : quietUntil_;
 }
 
 // Handles the answer to the last command: the poll's while idle, else the
@@ -323,24 +377,37 @@ bool PagerProgrammer::handleReply(HidLink& link, State& state)
 
 bool PagerProgrammer::serve(HidLink& link)
 {
-    using Clock = std::chrono::steady_clock;
     inputReport_.fill(0);
     if (!link.readReport(inputReport_))
         return true;
     State state = State::idle;
-    int silentMilliseconds = 0;
     bool commandSent = false;
+    // A stalled request starts again from address 0 once a poll has had its
+    // answer: the poll goes first.
+    bool pollFirst = false;
     replyDue_ = false;
-    // The wait runs from the end of the last command's write (the write
+    // The silence runs from the end of the last command's write (the write
     // returns once the device has taken the report) or from its answer.
     // Input that answers nothing (a short report, a reply with another echo,
     // an old reply sent again) does not restart it: a device that sends
     // nothing else stalls like a silent one.
-    auto waitEnd = Clock::now() + kIdlePoll;
+    auto silentSince = Clock::now();
+    Clock::time_point restUntil{};
+    int readsWhenDue = 0;
+    // The next command 250 ms after the last one was answered; the stall 500
+    // ms after a command without its answer, or after a status-0 answer
+    // (the state stays busy); never inside a given-up command's reply window.
+    const auto actionTime = [&] {
+        const bool awaiting = state != State::idle || replyDue_;
+        return std::max(silentSince + (awaiting ? kStall : kIdlePoll), quietUntil_);
+    };
 
     for (;;) {
-        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(waitEnd - Clock::now()), 0ms);
-        pollfd fds[2] = {{stopEvent_.get(), POLLIN, 0}, {link.readDescriptor(), POLLIN, 0}};
+        const auto now = Clock::now();
+        const bool resting = now < restUntil;
+        const auto wake = resting ? std::min(actionTime(), restUntil) : actionTime();
+        const auto left = std::max(std::chrono::ceil<std::chrono::milliseconds>(wake - now), 0ms);
+        pollfd fds[2] = {{stopEvent_.get(), POLLIN, 0}, {resting ? -1 : link.readDescriptor(), POLLIN, 0}};
         const int r = ::poll(fds, 2, static_cast<int>(left.count()));
         if (r < 0) {
             if (errno == EINTR)
@@ -349,51 +416,59 @@ bool PagerProgrammer::serve(HidLink& link)
         }
         if (fds[0].revents != 0)
             return false;
-        // Input that is ready is read before a time-out is counted.
-        if (fds[1].revents != 0) {
-            const ReadOutcome outcome = link.finishRead();
-            if (outcome == ReadOutcome::failed)
+        const bool input = fds[1].revents != 0;
+        if (input) {
+            switch (link.finishRead()) {
+            case ReadOutcome::failed:
                 return true;
-            if (outcome == ReadOutcome::pending)
-                continue;
-            if (commandSent && !link.writeResult())
-                return true;
-            bool sent = true;
-            if (answersLastCommand()) {
-                replyDue_ = false;
-                sent = handleReply(link, state);
-                silentMilliseconds = 0;
-                waitEnd = Clock::now() + kIdlePoll;
+            case ReadOutcome::nothing:
+                restUntil = Clock::now() + kEmptyReadRest;
+                break;
+            case ReadOutcome::pending:
+                break;
+            case ReadOutcome::report: {
+                if (commandSent && !link.writeResult())
+                    return true;
+                bool sent = true;
+                if (answersLastCommand()) {
+                    replyDue_ = false;
+                    sent = handleReply(link, state);
+                    silentSince = Clock::now();
+                }
+                inputReport_.fill(0);
+                if (!link.readReport(inputReport_) || !sent)
+                    return true;
+                break;
             }
-            inputReport_.fill(0);
-            if (!link.readReport(inputReport_))
-                return true;
-            if (!sent)
-                return true;
+            }
+        }
+        if (Clock::now() < actionTime()) {
+            readsWhenDue = 0;
             continue;
         }
-        if (Clock::now() < waitEnd)
+        // Input that is ready is read before the time counts.
+        if (input && ++readsWhenDue < kReportsReadWhenDue)
             continue;
+        readsWhenDue = 0;
 
-        silentMilliseconds += static_cast<int>(kIdlePoll.count());
-        waitEnd = Clock::now() + kIdlePoll;
-        if ((state != State::idle || replyDue_) && silentMilliseconds < kStallMilliseconds)
-            continue;
-        // The last command was answered, or it has stalled: a busy state
-        // gives up its request, which starts again from address 0 once the
-        // poll sent now has its reply.
-        bool sent = false;
-        if (state != State::idle) {
+        if (state != State::idle || replyDue_) {
+            // Stalled: a busy state gives up its request. A command without
+            // its answer may still get it until its reply window ends, and
+            // nothing goes out before then.
+            if (replyDue_)
+                quietUntil_ = lastSent_ + kReplyWindow;
+            replyDue_ = false;
+            pollFirst = pollFirst || state != State::idle;
             state = State::idle;
-            sent = sendCommand(link, kRead, 0);
-        } else {
-            sent = startPending(link, state);
+            if (Clock::now() < quietUntil_)
+                continue;
         }
+        const bool sent = pollFirst ? sendCommand(link, kRead, 0) : startPending(link, state);
+        pollFirst = false;
         if (!sent)
             return true;
         commandSent = true;
-        silentMilliseconds = 0;
-        waitEnd = Clock::now() + kIdlePoll;
+        silentSince = lastSent_;
     }
 }
 

@@ -97,6 +97,7 @@ private:
     // The busy states carry the completion hook's operation numbers.
     enum class State { idle = 0, identify = 1, read = 2, write = 3, verify = 4 };
     using Report = std::array<uint8_t, kReportLength>;
+    using Clock = std::chrono::steady_clock;
 
     void clearRequests();
     // Worker: publishes the completion of the request in progress.
@@ -110,6 +111,8 @@ private:
     // which has had no answer yet.
     bool answersLastCommand() const;
     bool handleReply(HidLink& link, State& state);
+    // Until when a reply to a command sent on this open may still come.
+    Clock::time_point replyWindowEnd() const;
 
     std::atomic<uint8_t> identity_{0};
     std::mutex imageGuard_;
@@ -125,10 +128,16 @@ private:
     Report outputReport_{};
     uint8_t lastLetter_ = 0;
     uint8_t lastAddress_ = 0;
-    // The last command sent has had no answer yet. No new request starts
-    // before it has one or has gone 500 ms without: the identify reply has no
-    // echo, so a late reply to a poll would pass for it.
+    // The last command sent has had no answer yet. Nothing else goes out
+    // before it has one, or has been given up and its reply window has
+    // passed: the identify reply has no echo, so a late reply to a poll
+    // would pass for it.
     bool replyDue_ = false;
+    // When the last command's write returned.
+    Clock::time_point lastSent_{};
+    // No command goes out before this: a command given up may still have its
+    // reply until then, and nothing in a reply tells which command it answers.
+    Clock::time_point quietUntil_{};
 
     const PathBytes devicePath_;
     UniqueFd stopEvent_;

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <thread>
@@ -248,7 +249,7 @@ TEST_F(FramingTest, UnnumberedReportsGainIdZeroInFront)
     std::array<uint8_t, 9> buffer{};
     buffer.fill(0xEE);
     ASSERT_TRUE(link_.readReport(buffer));
-    EXPECT_EQ(link_.finishRead(), ReadOutcome::pending);
+    EXPECT_EQ(link_.finishRead(), ReadOutcome::nothing);
     deviceSends({1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(link_.finishRead(), ReadOutcome::report);
     EXPECT_EQ(buffer, (std::array<uint8_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -458,6 +459,9 @@ using std::chrono::milliseconds;
 
 constexpr uint8_t kLastWord = 126;
 constexpr int32_t kIdentity = 5;
+// How long after its command a reply may come and still must not be taken for
+// another command's.
+constexpr auto kReplyWindow = 1s;
 
 // The commands a slow stand-in takes its time over: everything at word
 // address 0 (the identify, the polls, each transfer's first command) and each
@@ -469,7 +473,12 @@ bool isSlowCommand(uint8_t address)
 
 // A short report in place of the reply to one command.
 struct ShortReply {
-    enum class Then { whole, nothing, moreShortOnes };
+    enum class Then {
+        whole,
+        nothing,
+        moreShortOnes,     // one every millisecond until the next command
+        floodOfShortOnes,  // as fast as the link takes them until the next command
+    };
     uint8_t letter = 'R';
     uint8_t address = 40;
     size_t length = 6;  // data bytes of the short report, of 8
@@ -483,6 +492,7 @@ struct OddReply {
         late,                 // the whole reply comes `after` the command
         none,                 // no reply at all
         statusZeroThenWhole,  // a status-0 reply at once, the whole one `after` it
+        floodOfOtherReplies,  // whole replies to the next word as fast as the link takes them, until the next command
     };
     Kind kind = Kind::late;
     uint8_t letter = 'R';
@@ -510,15 +520,22 @@ struct Behaviour {
     ShortReply fault{.times = 0};
     std::vector<OddReply> odd{};
     RepeatedReply repeated{};
+    uint8_t identity = kIdentity;
+    // The descriptor polls readable all the time; between reports a read
+    // finds nothing (EAGAIN).
+    bool emptyReads = false;
 
     milliseconds writeTime(uint8_t address) const { return isSlowCommand(address) ? write : 0ms; }
 };
 
 // What the worker's next open gets: the test's link, and the behaviour whose
-// write times its writes take.
+// write times and descriptor its link has.
 struct Lent {
     std::atomic<HidrawLink*> link{nullptr};
     std::atomic<const Behaviour*> behaviour{nullptr};
+    // Reads that found nothing.
+    std::atomic<int> emptyReads{0};
+    const UniqueFd alwaysReadable{::eventfd(1, EFD_CLOEXEC)};
 };
 Lent lent;
 
@@ -535,9 +552,23 @@ public:
             link_->close();
         link_ = nullptr;
     }
-    int readDescriptor() const override { return link_ != nullptr ? link_->readDescriptor() : -1; }
+    int readDescriptor() const override
+    {
+        if (link_ == nullptr)
+            return -1;
+        const Behaviour* behaviour = lent.behaviour.load();
+        return behaviour != nullptr && behaviour->emptyReads ? lent.alwaysReadable.get() : link_->readDescriptor();
+    }
     bool readReport(std::span<uint8_t> buffer) override { return link_ != nullptr && link_->readReport(buffer); }
-    ReadOutcome finishRead() override { return link_ != nullptr ? link_->finishRead() : ReadOutcome::failed; }
+    ReadOutcome finishRead() override
+    {
+        if (link_ == nullptr)
+            return ReadOutcome::failed;
+        const ReadOutcome outcome = link_->finishRead();
+        if (outcome == ReadOutcome::nothing)
+            ++lent.emptyReads;
+        return outcome;
+    }
     bool writeReport(std::span<const uint8_t> buffer) override
     {
         if (link_ == nullptr)
@@ -581,17 +612,30 @@ protected:
         FramingTest::TearDown();
     }
 
-    void start(const Image& memory, const Behaviour& behaviour)
+    // What start and reopen wait for.
+    enum class Seen { pager, programmer };
+
+    void start(const Image& memory, const Behaviour& behaviour, Seen seen = Seen::pager)
     {
         memory_ = memory;
         behaviour_ = behaviour;
         writeTimes_ = behaviour;
+        lent.emptyReads = 0;
         deviceThread_ = std::thread([this] { serveDevice(); });
         lent.behaviour = &writeTimes_;
-        lent.link = &link_;
-        const auto record = linktest::recordOf("stand-in");
-        ASSERT_EQ(openPagerProgrammer(&record), -1);
-        ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+        // Keeps the stand-in's socket for a reopen: what it sends after the
+        // worker closed its end goes to the next open, as a USB device keeps
+        // a report nobody read.
+        ASSERT_TRUE((spare_ = UniqueFd(::dup(link_.readDescriptor()))).valid());
+        open(seen);
+    }
+
+    // Closes the programmer and opens it again on the same stand-in.
+    void reopen(Seen seen)
+    {
+        closePagerProgrammer();
+        link_.adopt(UniqueFd(::dup(spare_.get())), ReportLengths{9, 9, false});
+        open(seen);
     }
 
     // Closes the programmer and ends the stand-in; its memory and log can be
@@ -625,15 +669,40 @@ protected:
 
     // After stopDevice.
     const Image& pagerMemory() const { return memory_; }
+    // Checks that the command was given up after 500 ms without an answer
+    // (a reply after that did not answer it), and that the poll after it
+    // went out once the command's reply could no longer come.
+    void expectGivenUp(uint8_t letter, uint8_t address) const
+    {
+        const auto unanswered = std::ranges::find_if(
+            commands_, [&](const Command& cmd) { return cmd.letter == letter && cmd.address == address; });
+        ASSERT_LT(std::next(unanswered), commands_.end()) << letter << " " << int(address);
+        const Command& next = *std::next(unanswered);
+        EXPECT_EQ(next.letter, 'R');
+        EXPECT_EQ(next.address, 0) << "not the poll";
+        EXPECT_GE(next.received - unanswered->received, kReplyWindow - 50ms);
+        EXPECT_LT(next.received - unanswered->received, kReplyWindow + 150ms);
+    }
     const std::vector<Command>& commands() const { return commands_; }
     // Commands that came while the reply to an earlier one was still to come.
     int overlappingCommands() const { return overlapping_; }
 
 private:
+    void open(Seen seen)
+    {
+        lent.link = &link_;
+        const auto record = linktest::recordOf("stand-in");
+        ASSERT_EQ(openPagerProgrammer(&record), -1);
+        if (seen == Seen::pager)
+            ASSERT_TRUE(waitFor([] { return isPagerConnected() == -1; }));
+        else
+            ASSERT_TRUE(waitFor([] { return isPagerProgrammerConnected() == -1; }));
+    }
+
     enum class Sent {
         shortReport,
-        reply,       // the answer the worker waits for
-        extra,       // a reply the worker does not wait for: one sent again, or one after its answer or its 500 ms
+        reply,  // the only reply to a command, within 1 s of it, whether the worker waits for it or gave it up
+        extra,  // a reply sent again, or one after the command's answer or later than 1 s
     };
     struct Due {
         Clock::time_point at;
@@ -642,6 +711,15 @@ private:
     };
 
     void send(const Bytes& report) { ::send(device_, report.data(), report.size(), MSG_NOSIGNAL); }
+    // False when the link takes no more for now.
+    bool sendFlood()
+    {
+        if (::send(device_, flood_.data(), flood_.size(), MSG_NOSIGNAL) <= 0)
+            return false;
+        if (flood_.size() < kWholeUnnumbered.size())
+            ++shortReportsSent_;
+        return true;
+    }
 
     void schedule(Clock::time_point at, Bytes report, Sent kind)
     {
@@ -670,10 +748,14 @@ private:
                 }
                 due_.erase(due_.begin());
             }
-            if (!flood_.empty() && nextFlood_ <= now) {
-                send(flood_);
-                ++shortReportsSent_;
-                nextFlood_ = now + 1ms;
+            const bool fullSpeed = !flood_.empty() && floodEvery_ == 0ms;
+            if (fullSpeed) {
+                // A burst while the link takes them, then the commands get their turn.
+                for (int i = 0; i < 64 && sendFlood(); ++i) {
+                }
+            } else if (!flood_.empty() && nextFlood_ <= now) {
+                sendFlood();
+                nextFlood_ = now + floodEvery_;
             }
             if (!repeated_.empty() && nextRepeat_ <= now) {
                 send(repeated_);
@@ -682,19 +764,20 @@ private:
             std::optional<Clock::time_point> next;
             if (!due_.empty())
                 next = due_.front().at;
-            if (!flood_.empty())
+            if (!flood_.empty() && !fullSpeed)
                 next = std::min(next.value_or(nextFlood_), nextFlood_);
             if (!repeated_.empty())
                 next = std::min(next.value_or(nextRepeat_), nextRepeat_);
             const int timeout =
                 next ? static_cast<int>(std::max(std::chrono::ceil<milliseconds>(*next - Clock::now()), 0ms).count())
                      : -1;
-            pollfd fds[2] = {{stop_.get(), POLLIN, 0}, {device_, POLLIN, 0}};
+            const short events = fullSpeed ? POLLIN | POLLOUT : POLLIN;
+            pollfd fds[2] = {{stop_.get(), POLLIN, 0}, {device_, events, 0}};
             if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
                 return;
             if (fds[0].revents != 0)
                 return;
-            if (fds[1].revents == 0)
+            if ((fds[1].revents & POLLIN) == 0)
                 continue;
             std::array<uint8_t, 64> command{};
             const ssize_t n = ::recv(device_, command.data(), command.size(), MSG_DONTWAIT);
@@ -716,7 +799,7 @@ private:
         // Report bytes 1-8: unused, unused, address (the identity for "I"), status, data.
         Bytes reply = {0, 0, address, 1, 0, 0, 0, 0};
         if (letter == 'I')
-            reply[2] = kIdentity;
+            reply[2] = behaviour_.identity;
         if (!pagerIn_.load()) {
             reply[3] = 0;
             schedule(received, reply, Sent::reply);
@@ -754,16 +837,23 @@ private:
                 schedule(received, shortOf(fault.length), Sent::shortReport);
                 if (fault.then == ShortReply::Then::whole)
                     schedule(replyAt, reply, Sent::reply);
-                if (fault.then == ShortReply::Then::moreShortOnes) {
-                    flood_ = shortOf(fault.length);
-                    nextFlood_ = received + 1ms;
-                }
+                if (fault.then == ShortReply::Then::moreShortOnes ||
+                    fault.then == ShortReply::Then::floodOfShortOnes)
+                    startFlood(shortOf(fault.length), fault.then == ShortReply::Then::moreShortOnes ? 1ms : 0ms,
+                               received);
                 return;
             }
         }
         for (int i = 0; slow && i < behaviour_.shortReports; ++i)
             schedule(received + behaviour_.reply * i / behaviour_.shortReports, shortOf(6), Sent::shortReport);
         schedule(replyAt, reply, Sent::reply);
+    }
+
+    void startFlood(Bytes report, milliseconds every, Clock::time_point from)
+    {
+        flood_ = std::move(report);
+        floodEvery_ = every;
+        nextFlood_ = from + every;
     }
 
     // The pager stores a write's bytes, or puts a read's into the reply.
@@ -784,8 +874,17 @@ private:
             return;
         case OddReply::Kind::late:
             carryOut(command, reply);
-            schedule(received + odd.after, reply, Sent::extra);
+            schedule(received + odd.after, reply, odd.after <= kReplyWindow ? Sent::reply : Sent::extra);
             return;
+        case OddReply::Kind::floodOfOtherReplies: {
+            std::array<uint8_t, 64> other = command;
+            other[3] = static_cast<uint8_t>(command[3] + 2);
+            reply[2] = other[3];
+            if (command[1] == 'R')
+                carryOut(other, reply);
+            startFlood(reply, 0ms, received);
+            return;
+        }
         case OddReply::Kind::statusZeroThenWhole: {
             // Status 0 stores no write; the whole reply that follows says done.
             Bytes refused = reply;
@@ -806,7 +905,8 @@ private:
     Behaviour behaviour_;
     std::vector<Due> due_;
     int wholeRepliesDue_ = 0;
-    Bytes flood_;  // short reports sent every millisecond until the next command
+    Bytes flood_;  // sent every floodEvery_ (0: as fast as the link takes it) until the next command
+    milliseconds floodEvery_{0};
     Clock::time_point nextFlood_{};
     std::vector<Command> commands_;
     int overlapping_ = 0;
@@ -821,6 +921,7 @@ private:
     std::atomic<int> atOddReply_{0};
     std::atomic<bool> pagerIn_{true};
     UniqueFd stop_{::eventfd(0, EFD_CLOEXEC)};
+    UniqueFd spare_;
     std::thread deviceThread_;
 };
 
@@ -850,6 +951,9 @@ TEST_P(HidrawWorkerShortReplyTest, RequestOverAShortReplyGetsTheProgrammersAnswe
         EXPECT_EQ(libraryImage(), memory);
     }
     EXPECT_EQ(commandsAtFault(), c.commandsAtFault);
+    stopDevice();
+    if (c.commandsAtFault == 2)
+        expectGivenUp(c.behaviour.fault.letter, c.behaviour.fault.address);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -860,7 +964,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // reply comes.
                       ShortReplyCase{"OfOneByte", {.reply = 100ms, .fault = {'I', 0, 1, 1, ShortReply::Then::whole}}, 1},
                       ShortReplyCase{"AndNothingElse", {.fault = {'R', 40, 6, 1, ShortReply::Then::nothing}}, 2},
-                      ShortReplyCase{"AndMoreShortOnes", {.fault = {'R', 40, 6, 1, ShortReply::Then::moreShortOnes}}, 2}),
+                      ShortReplyCase{"AndMoreShortOnes", {.fault = {'R', 40, 6, 1, ShortReply::Then::moreShortOnes}}, 2},
+                      ShortReplyCase{"AndAFloodOfShortOnes",
+                                     {.fault = {'R', 40, 6, 1, ShortReply::Then::floodOfShortOnes}},
+                                     2}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The pager's bytes 82 and 83 differ from the image only where a short reply
@@ -910,13 +1017,8 @@ TEST_F(HidrawWorkerTest, ShortReportsOnlyStallAfterTwoTimeOutsAndAreTracedOncePe
     ASSERT_TRUE(waitFor([&] { return commandsAtFault() >= 2; }, 10s));
     stopDevice();
 
+    expectGivenUp('R', 40);
     const auto& log = commands();
-    const auto stalled = std::ranges::find_if(log, [](const Command& c) { return c.letter == 'R' && c.address == 40; });
-    ASSERT_LT(std::next(stalled), log.end());
-    const auto waited = std::next(stalled)->received - stalled->received;
-    EXPECT_GE(waited, 450ms);
-    EXPECT_LT(waited, 750ms);
-    EXPECT_EQ(std::next(stalled)->address, 0) << "the poll";
 
     const std::regex shortLine(R"(Short input report of 7 bytes instead of 9 while waiting for the reply \((\d+) reports?\))");
     size_t lines = 0;
@@ -936,11 +1038,11 @@ TEST_F(HidrawWorkerTest, ShortReportsOnlyStallAfterTwoTimeOutsAndAreTracedOncePe
 
 // Slow and late programmers within the protocol's 500 ms: writes that the
 // device takes late, replies that come late, short reports before the whole
-// one; and replies that come after the worker has given their command up,
-// while the poll it sent then is still to be answered. Every request
-// completes with the pager's bytes and the programmer's identity, and no
-// command goes out while the last one's reply is still to come, so no reply
-// is taken for another command's.
+// one, a descriptor that polls readable with nothing to read; and replies
+// that come up to 1 s after their command, which the worker has given up.
+// Every request completes with the pager's bytes and the programmer's
+// identity, and no command goes out while an earlier one's reply is still to
+// come, so no reply is taken for another command's.
 struct TimingCase {
     const char* name;
     Behaviour behaviour;
@@ -1017,11 +1119,98 @@ INSTANTIATE_TEST_SUITE_P(
                           TimingCase{"Write200ShortReportsThenReply400",
                                      {.write = 200ms, .reply = 400ms, .shortReports = 8}},
                           // The stalled command's reply comes 100 ms after
-                          // the poll went out; the poll's own comes 350 ms
-                          // later still.
-                          TimingCase{"Reply450FirstRepliesLate600", {.reply = 450ms, .odd = firstRepliesLate(600ms)}}),
+                          // it was given up: a poll sent at once would be
+                          // waiting for its own, 450 ms after it.
+                          TimingCase{"Reply450FirstRepliesLate600", {.reply = 450ms, .odd = firstRepliesLate(600ms)}},
+                          TimingCase{"FirstRepliesLate900", {.odd = firstRepliesLate(900ms)}},
+                          TimingCase{"Reply300EmptyReads", {.reply = 300ms, .emptyReads = true}}),
         ::testing::Values(Road::identify, Road::read, Road::writeAndVerify)),
     timingCaseName);
+
+// The identify as the start-up window asks it: right after an open; at any
+// moment of an open whose polls are answered late; or right after a close and
+// an open, while a late reply to the last poll may still come (an editor
+// closed). It completes with the programmer's identity byte, whatever that
+// holds, and no command goes out while an earlier one's reply may still come.
+enum class Moment {
+    atOnce,
+    // After a pause of random length; in about half of the rounds the
+    // programmer is then closed and opened again.
+    random,
+};
+
+struct IdentifyCase {
+    const char* name;
+    Behaviour behaviour;
+    Moment moment = Moment::atOnce;
+    int rounds = 1;
+    // The behaviour leaves the first identify unanswered: it is given up.
+    bool firstGivenUp = false;
+};
+
+void PrintTo(const IdentifyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HidrawWorkerIdentifyTest : public HidrawWorkerTest, public ::testing::WithParamInterface<IdentifyCase> {};
+
+TEST_P(HidrawWorkerIdentifyTest, IdentifyGetsTheProgrammersIdentityByte)
+{
+    const IdentifyCase& c = GetParam();
+    // Polls answered late leave the pager unseen.
+    start(pattern(51), c.behaviour, Seen::programmer);
+    const auto started = Clock::now();
+    std::mt19937 random(32);
+    std::uniform_int_distribution<int> pause(0, 999);
+    std::bernoulli_distribution reopens;
+    for (int round = 0; round < c.rounds; ++round) {
+        // The round's moment: nothing is waited for.
+        if (c.moment == Moment::random) {
+            std::this_thread::sleep_for(milliseconds(pause(random)));
+            if (reopens(random))
+                reopen(Seen::programmer);
+        }
+        ASSERT_TRUE(identify(10s)) << round;
+        EXPECT_EQ(getPagerProgrammerIdentity(), c.behaviour.identity) << round;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    stopDevice();
+    EXPECT_EQ(overlappingCommands(), 0) << "a command went out while an earlier one's reply was still to come";
+    if (c.firstGivenUp)
+        expectGivenUp('I', 0);
+    // A rest after each empty read, and one read after each report.
+    EXPECT_LE(lent.emptyReads.load(), 150 * (seconds + 1)) << "the worker spins on a descriptor with nothing to read";
+}
+
+// Every poll, and the first command of a transfer, answered this late.
+std::vector<OddReply> pollsLate(milliseconds after)
+{
+    return {{.letter = 'R', .address = 0, .after = after, .times = -1}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlowProgrammers, HidrawWorkerIdentifyTest,
+    ::testing::Values(
+        IdentifyCase{"Identity0", {.identity = 0}},
+        IdentifyCase{"Identity5", {.identity = 5}},
+        IdentifyCase{"Identity7", {.identity = 7}},
+        IdentifyCase{"Identity255", {.identity = 255}},
+        // A poll's late reply carries address 0 where the identity goes; the
+        // identify's own reply comes 300 ms after it.
+        IdentifyCase{"PollsLate600Reply300", {.reply = 300ms, .odd = pollsLate(600ms)}, Moment::random, 12},
+        IdentifyCase{"PollsLate900Reply300", {.reply = 300ms, .odd = pollsLate(900ms)}, Moment::random, 12},
+        IdentifyCase{"EmptyReadsFirstUnanswered",
+                     {.odd = {{.kind = OddReply::Kind::none, .letter = 'I', .address = 0}}, .emptyReads = true},
+                     Moment::atOnce,
+                     1,
+                     true},
+        IdentifyCase{"FloodOfShortReportsFirst",
+                     {.fault = {'I', 0, 6, 1, ShortReply::Then::floodOfShortOnes}},
+                     Moment::atOnce,
+                     1,
+                     true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Programmers that send more replies than commands ----
 // These run alone like the slow-programmer table: they time the worker's
@@ -1146,6 +1335,7 @@ struct RepeatedReplyCase {
     const char* name;
     Behaviour behaviour;
     int commandsAtOddReply;  // 2: the read stalled there and started again
+    int identifies = 3;
 };
 
 void PrintTo(const RepeatedReplyCase& c, std::ostream* os)
@@ -1156,9 +1346,10 @@ void PrintTo(const RepeatedReplyCase& c, std::ostream* os)
 class HidrawWorkerRepeatedReplyTest : public HidrawWorkerTest,
                                       public ::testing::WithParamInterface<RepeatedReplyCase> {};
 
-// A reply sent again and again answers nothing and does not hold off the
-// stall: a read whose command goes unanswered starts again, identify gets
-// the programmer's identity, and the polls go on and see the pager pulled.
+// A reply sent again and again, or a flood of them, answers nothing and does
+// not hold off the stall: a read whose command goes unanswered starts again,
+// identify gets the programmer's identity, and the polls go on and see the
+// pager pulled.
 TEST_P(HidrawWorkerRepeatedReplyTest, RepeatedReplyNeitherAnswersNorHoldsUpAnything)
 {
     const RepeatedReplyCase& c = GetParam();
@@ -1167,7 +1358,7 @@ TEST_P(HidrawWorkerRepeatedReplyTest, RepeatedReplyNeitherAnswersNorHoldsUpAnyth
     start(memory, c.behaviour);
     ASSERT_TRUE(read(kBound));
     EXPECT_EQ(libraryImage(), memory);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < c.identifies; ++round) {
         ASSERT_TRUE(identify(kBound)) << round;
         EXPECT_EQ(getPagerProgrammerIdentity(), kIdentity) << round;
     }
@@ -1177,17 +1368,8 @@ TEST_P(HidrawWorkerRepeatedReplyTest, RepeatedReplyNeitherAnswersNorHoldsUpAnyth
     stopDevice();
 
     EXPECT_EQ(overlappingCommands(), 0);
-    // The unanswered command is given up after 500 ms for the poll.
-    const auto& log = commands();
-    for (const OddReply& odd : c.behaviour.odd) {
-        const auto unanswered = std::ranges::find_if(
-            log, [&](const Command& cmd) { return cmd.letter == odd.letter && cmd.address == odd.address; });
-        ASSERT_LT(std::next(unanswered), log.end());
-        const Command& next = *std::next(unanswered);
-        EXPECT_EQ(next.address, 0) << "not the poll";
-        EXPECT_GE(next.received - unanswered->received, 450ms);
-        EXPECT_LT(next.received - unanswered->received, 750ms);
-    }
+    for (const OddReply& odd : c.behaviour.odd)
+        expectGivenUp(odd.letter, odd.address);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1198,9 +1380,16 @@ INSTANTIATE_TEST_SUITE_P(
                            .repeated = {'R', 38, 100ms}},
                           2},
         RepeatedReplyCase{"Word126AgainEvery100", {.repeated = {'R', kLastWord, 100ms}}, 0},
-        // An identify reply comes 460 ms after its command: a word-126 reply
-        // comes before it every time.
-        RepeatedReplyCase{"Word126AgainEvery450Reply460", {.reply = 460ms, .repeated = {'R', kLastWord, 450ms}}, 0}),
+        // Replies to word 0 come 460 ms after their command, a word-126
+        // reply before each. No identify: the identity byte is no echo, so a
+        // reply sent again while an identify is out would answer it.
+        RepeatedReplyCase{"Word126AgainEvery450Reply460",
+                          {.reply = 460ms, .repeated = {'R', kLastWord, 450ms}},
+                          0,
+                          0},
+        RepeatedReplyCase{"Word40FloodedWithWord42Replies",
+                          {.odd = {{.kind = OddReply::Kind::floodOfOtherReplies, .letter = 'R', .address = 40}}},
+                          2}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -205,27 +205,17 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 
-TEST_F(LinkTest, IdentityThatIsNoPagerTypeIsNotTaken)
+// The identity byte is the programmer's answer whatever it holds; only the
+// start-up window decides what to show for it.
+TEST_F(LinkTest, IdentifyTakesAnyIdentityByte)
 {
-    // With a pager: a poll's status-0 reply would drop the request.
     openWithPager(pattern(17), 9);
-    ASSERT_EQ(IdentifyPagerProgrammer(), -1);
-    // The identify stalls and starts again.
-    std::vector<KestrixSimCommand> log;
-    ASSERT_TRUE(waitFor([&] {
-        log = commandLog(kPath);
-        const size_t first = findCommand(log, 0, 'I', 0);
-        return first < log.size() && findCommand(log, first + 1, 'I', 0) < log.size();
-    }));
-    const size_t first = findCommand(log, 0, 'I', 0);
-    ASSERT_LT(first + 1, log.size());
-    EXPECT_GE(gap(log[first], log[first + 1]), 450ms);
-    EXPECT_EQ(isIdentifyPagerProgrammerComplete(), 0);
-    EXPECT_EQ(isIdentifyPagerProgrammer(), -1);
-
-    ASSERT_EQ(kestrixSimSetIdentity(kPath, 5), 0);
-    EXPECT_TRUE(awaitCompletion(isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete));
-    EXPECT_EQ(getPagerProgrammerIdentity(), 5);
+    for (const int32_t identity : {9, 0, 5, 6, 7, 128, 255}) {
+        ASSERT_EQ(kestrixSimSetIdentity(kPath, identity), 0);
+        EXPECT_TRUE(complete(IdentifyPagerProgrammer, isIdentifyPagerProgrammer, isIdentifyPagerProgrammerComplete))
+            << identity;
+        EXPECT_EQ(getPagerProgrammerIdentity(), identity);
+    }
 }
 
 struct Operation {

@@ -704,6 +704,52 @@ TEST_F(StartupOnSimulator, ListsIdentifiesAndConfiguresTheChosenProgrammer)
     EXPECT_EQ(kestrixSimIsOpen("/sim/q6"), 0);
 }
 
+struct ListedIdentityCase {
+    const char* name;
+    int identity;
+    const char* text;       // of the programmer's entry
+    const char* pagerType;  // selected by a click on it, from "Dravimo"
+};
+
+void PrintTo(const ListedIdentityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartupIdentity : public StartupWindow, public ::testing::WithParamInterface<ListedIdentityCase> {
+protected:
+    void SetUp() override
+    {
+        StartupWindow::SetUp();
+        kestrixSimReset();
+        ASSERT_EQ(kestrixSimAddProgrammer("/sim/p", GetParam().identity), 0);
+    }
+    void TearDown() override { kestrixSimReset(); }
+};
+
+// Whatever identity byte the programmer reports, the first cycle lists it with
+// that item data: a pager type with its caption, any other byte with an empty
+// text, which selects no pager type.
+TEST_P(StartupIdentity, FirstCycleListsTheProgrammer)
+{
+    const auto& c = GetParam();
+    frmSelectUSB form;
+    form.show();
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return form.lstUSB.listCount() == 2; }, 10s));
+    EXPECT_EQ(entries(form), (std::vector<Entry>{{"<Configure Offline>", -1, ""}, {c.text, c.identity, "/sim/p"}}));
+    form.cbPagers.setListIndex(3);
+    form.lstUSB.setListIndex(1);
+    EXPECT_EQ(form.cbPagers.text().toStdString(), c.pagerType);
+    EXPECT_TRUE(form.unload());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StartupIdentity,
+                         ::testing::Values(ListedIdentityCase{"Identity0", 0, "5310 Programmer", "5310"},
+                                           ListedIdentityCase{"Identity5", 5, "5390 Programmer", "5390"},
+                                           ListedIdentityCase{"Identity7", 7, "", "Dravimo"},
+                                           ListedIdentityCase{"Identity255", 255, "", "Dravimo"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 struct ReconfigureCase {
     const char* name;
     int language;

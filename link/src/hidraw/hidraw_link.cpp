@@ -63,8 +63,11 @@ ReadOutcome HidrawLink::finishRead()
     // Room for the longest report plus its id; a longer one is cut.
     uint8_t report[4096];
     const ssize_t n = ::read(device_.get(), report, sizeof report);
-    if (n < 0)
-        return (errno == EAGAIN || errno == EINTR) ? ReadOutcome::pending : ReadOutcome::failed;
+    if (n < 0) {
+        if (errno == EINTR)
+            return ReadOutcome::pending;
+        return errno == EAGAIN ? ReadOutcome::nothing : ReadOutcome::failed;
+    }
     if (n == 0)
         return ReadOutcome::failed;
     if (!readStarted_)
