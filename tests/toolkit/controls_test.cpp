@@ -313,8 +313,9 @@ TEST(Controls, MadeOnAWindowOnScreenTheyShowWholeAndTakeTheFocus)
     for (tk::Control* c : made) {
         SCOPED_TRACE(c->name().toStdString());
         EXPECT_TRUE(c->widget()->isVisible());
-        if (QWidget* inner = c->widget()->focusProxy())
+        if (QWidget* inner = c->widget()->focusProxy()) {
             EXPECT_TRUE(inner->isVisible());
+        }
     }
     for (tk::TextBox* box : {&txtName, static_cast<tk::TextBox*>(&txtFrequency)}) {
         box->setFocus();
