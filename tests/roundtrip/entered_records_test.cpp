@@ -249,15 +249,17 @@ bool isRefusal(const QString& prompt)
 
 // ---- The pager images --------------------------------------------------------------------------
 
-// The image bytes and bits that hold one place of a field, found by encoding the default record
-// with two values there that differ only in that place.
+// The image byte, or the half of it (a digit), that holds one place of a field, found by
+// encoding the default record with two values there that differ only in that place.
 struct ImagePlace {
     std::size_t byte;
     std::uint8_t mask;
 };
 
+enum class PlaceWidth { Byte, Digit };
+
 std::optional<ImagePlace> imagePlace(pagerfile::Family family, const std::vector<std::byte>& a,
-                                     const std::vector<std::byte>& b)
+                                     const std::vector<std::byte>& b, PlaceWidth width)
 {
     const Image x = encodeRecord(family, a);
     const Image y = encodeRecord(family, b);
@@ -269,7 +271,11 @@ std::optional<ImagePlace> imagePlace(pagerfile::Family family, const std::vector
             continue;
         if (place)
             return std::nullopt;
-        place = ImagePlace{i, static_cast<std::uint8_t>(x[i] ^ y[i])};
+        const auto changed = static_cast<std::uint8_t>(x[i] ^ y[i]);
+        const std::uint8_t digit = (changed & 0xF0) != 0 ? 0xF0 : 0x0F;
+        if (width == PlaceWidth::Digit && (changed & ~digit) != 0)
+            return std::nullopt;
+        place = ImagePlace{i, width == PlaceWidth::Byte ? std::uint8_t{0xFF} : digit};
     }
     return place;
 }
@@ -330,7 +336,7 @@ std::vector<Entry> readImages(pagerfile::Family family, bool thorough)
                 std::vector<std::byte> a = base, b = base;
                 a[f.offset + at] = std::byte{'A'};
                 b[f.offset + at] = std::byte{'B'};
-                const auto place = imagePlace(family, a, b);
+                const auto place = imagePlace(family, a, b, PlaceWidth::Byte);
                 if (!place)
                     continue;  // a place the image does not carry
                 for (const std::uint8_t c : characters)
@@ -356,7 +362,7 @@ std::vector<Entry> readImages(pagerfile::Family family, bool thorough)
                     putInt(a, f, weight);
                     putInt(b, f, 8 * weight);
                 }
-                const auto place = imagePlace(family, a, b);
+                const auto place = imagePlace(family, a, b, PlaceWidth::Digit);
                 if (!place)
                     continue;
                 for (const std::uint8_t v : thorough ? std::vector<std::uint8_t>{10, 15} : std::vector<std::uint8_t>{15})
