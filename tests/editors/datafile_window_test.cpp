@@ -4,6 +4,15 @@
 #include "frmPagerQ4.h"
 #include "special_files.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -308,4 +317,135 @@ TEST_F(DataFileWindowTest, SaveThroughADanglingLinkMakesTheNamedFile)
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(Q4Globals::record.pagerNumber, 321);
     EXPECT_EQ(w.txtPagerNo.text(), "321");
+}
+
+namespace {
+
+// Answers the next file dialog of the toolkit as a user does, in the real dialog: chooses the
+// filter, types the name into the file name box and presses Enter.
+class UserInFileDialog {
+public:
+    UserInFileDialog(const QString& folder, const QString& typed, int filterIndex)
+        : previous_(tk::setFileDialogHandler({}))
+    {
+        poll_.setInterval(10);
+        QObject::connect(&poll_, &QTimer::timeout, [this, folder, typed, filterIndex] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (d == nullptr) {
+                if (++polls_ > 500) {
+                    ADD_FAILURE() << "no file dialog showed";
+                    poll_.stop();
+                }
+                return;
+            }
+            poll_.stop();
+            shown = true;
+            d->selectNameFilter(d->nameFilters().value(filterIndex - 1));
+            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (edit == nullptr) {
+                ADD_FAILURE() << "the file dialog has no file name box";
+                d->reject();
+                return;
+            }
+            d->setDirectory(folder);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            // The dialog's own button, as the user presses it.
+            auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* save = buttons != nullptr ? buttons->button(QDialogButtonBox::Save) : nullptr;
+            if (save != nullptr)
+                tk::testing::waitUntil([&] { return save->isEnabled(); }, std::chrono::seconds(2));
+            if (save == nullptr || !save->isEnabled()) {
+                ADD_FAILURE() << "the file dialog has no Save button to press for " << typed.toStdString();
+                d->reject();
+                return;
+            }
+            QTest::mouseClick(save, Qt::LeftButton);
+            // A dialog still open did not take the name.
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the file dialog did not take " << typed.toStdString();
+                d->reject();
+            }
+        });
+        poll_.start();
+    }
+    ~UserInFileDialog() { tk::setFileDialogHandler(std::move(previous_)); }
+    UserInFileDialog(const UserInFileDialog&) = delete;
+    UserInFileDialog& operator=(const UserInFileDialog&) = delete;
+
+    bool shown = false;
+
+private:
+    tk::FileDialogHandler previous_;
+    QTimer poll_;
+    int polls_ = 0;
+};
+
+class SaveDialogTest : public EditorTest {};
+
+} // namespace
+
+// Save through the toolkit's real file dialog: an existing file is replaced only after a Yes,
+// and a name typed without an extension gets ".dat" while the data-file filter is chosen.
+TEST_F(SaveDialogTest, AsksBeforeReplacingAndNamesTheDataFile)
+{
+    kestrix::Q6Record q6{};
+    const std::vector<std::byte> otherFamily = pagerfile::encode(
+        pagerfile::Family::Q6, 1, std::as_bytes(std::span<const kestrix::Q6Record, 1>(&q6, 1)));
+    const struct {
+        const char* name;
+        const char* typed;
+        int filterIndex;
+        bool existing;          // a Q6 data file is there under the saved name
+        tk::MsgResult answer;   // to the question, when one is asked
+        const char* savedAs;
+    } rows[] = {
+        {"existing file, No", "old.dat", 1, true, tk::MsgResult::No, "old.dat"},
+        {"existing file, Yes", "old.dat", 1, true, tk::MsgResult::Yes, "old.dat"},
+        {"name without extension", "pager7", 1, false, {}, "pager7.dat"},
+        {"name without extension, its data file there, No", "pager7", 1, true, tk::MsgResult::No, "pager7.dat"},
+        {"name with .dat", "pager8.dat", 1, false, {}, "pager8.dat"},
+        {"name without extension, all files", "pager9", 2, false, {}, "pager9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        boxes.clear();
+        const QString saved = file(row.savedAs);
+        if (row.existing)
+            writeAll(saved, otherFamily);
+        frmPagerQ4 w;
+        w.txtPagerNo.setText("42");
+        if (row.existing)
+            boxes.answer(row.answer);
+
+        UserInFileDialog user(QString::fromStdString(dir.string()), row.typed, row.filterIndex);
+        w.btnSave_Click();
+        ASSERT_TRUE(user.shown);
+
+        const bool replaced = !row.existing || row.answer == tk::MsgResult::Yes;
+        if (row.existing) {
+            ASSERT_EQ(boxes.count(), 1);
+            const tk::MessageBoxRequest& question = boxes.shown()[0];
+            EXPECT_EQ(question.prompt, QString(QFileInfo(saved).fileName() + " already exists.\nDo you want to replace it?"));
+            EXPECT_EQ(question.buttons, tk::MsgButtons::YesNo);
+            EXPECT_EQ(question.icon, tk::MsgIcon::Question);
+            EXPECT_EQ(question.title, "Save");
+        } else {
+            EXPECT_EQ(boxes.count(), 0);
+        }
+        EXPECT_EQ(w.lastFileName, saved);
+        const std::vector<uint8_t> bytes = readAll(saved);
+        if (replaced) {
+            ASSERT_EQ(bytes.size(), 55u);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "Q0004");
+            EXPECT_EQ(Q4Globals::record.pagerNumber, 42);
+        } else {
+            const auto* other = reinterpret_cast<const uint8_t*>(otherFamily.data());
+            EXPECT_EQ(bytes, std::vector<uint8_t>(other, other + otherFamily.size()));
+        }
+        // Nothing else is left in the folder: no file under the typed name, no temporary.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+    }
 }

@@ -240,10 +240,11 @@ TEST_F(FrameTest, PagerPulledWhileIdleClearsTheResult)
     EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(FrameTest, PagerPulledMidTransferDropsTheRequestQuietly)
+TEST_F(FrameTest, PagerPulledMidTransferIsReported)
 {
     for (const char letter : {'R', 'W'}) {
         SCOPED_TRACE(letter);
+        boxes.clear();
         SimProgrammer sim;
         ASSERT_TRUE(sim.connected);
         frmPagerQ4 w;
@@ -255,17 +256,25 @@ TEST_F(FrameTest, PagerPulledMidTransferDropsTheRequestQuietly)
             w.btnRead_Click();
         else
             w.btnWrite_Click();
-        ASSERT_TRUE(tickUntil(w, [&] { return panel(w, 2) == "NO PAGER"; }));
-        EXPECT_EQ(panel(w, 3), "");
-        EXPECT_EQ(boxes.count(), 0);
+        const QString failed = letter == 'R' ? "Pager read failed" : "Pager write failed";
+        ASSERT_TRUE(tickUntil(w, [&] { return boxes.count() > 0; }));
+        EXPECT_EQ(panel(w, 2), "NO PAGER");
+        EXPECT_EQ(panel(w, 3), failed);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.shown()[0].prompt, failed);
+        EXPECT_EQ(boxes.shown()[0].icon, tk::MsgIcon::Information);
         EXPECT_EQ(w.txtIndividualCapcode.text(), "0000099");
         // A read leaves the record alone; a write had taken the view already.
         EXPECT_EQ(Q4Globals::record.individualCapcode, letter == 'R' ? 1234567 : 99);
 
+        // While the pager stays out the panel tells that, as when it is pulled while idle.
+        tick(w);
+        EXPECT_EQ(panel(w, 3), "");
         // Back in, the window is ready again and no stale completion turns up.
         sim.setPagerInserted(true);
         ASSERT_TRUE(tickUntil(w, [&] { return w.btnRead.enabled(); }));
         EXPECT_EQ(panel(w, 3), "");
+        EXPECT_EQ(boxes.count(), 1);
     }
 }
 

@@ -25,8 +25,6 @@ namespace roundtrip {
 
 namespace {
 
-constexpr const char* simPath = "/dev/hidraw-sim-roundtrip";
-
 int identityOf(Editor editor)
 {
     switch (editor) {

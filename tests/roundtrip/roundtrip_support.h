@@ -65,6 +65,9 @@ private:
     frmPagerQ4* q4_ = nullptr;
 };
 
+// The device path of SimPager's programmer, for the simulator's controls.
+inline constexpr const char* simPath = "/dev/hidraw-sim-roundtrip";
+
 // A simulated programmer with a pager inserted, opened as the start-up window opens it.
 class SimPager {
 public:

@@ -6,6 +6,7 @@
 #include "editorWindows.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -126,9 +127,7 @@ void EditorFrame::showEnteredRecord()
 void EditorFrame::takeShownRecord()
 {
     std::vector<std::byte> shown(family_.record.begin(), family_.record.end());
-    bool taken = false;
-    tk::attempt([&] { taken = !adapter_.viewToRecord(shown).has_value(); });
-    if (!taken)
+    if (adapter_.viewToRecord(shown))
         return;
     std::copy(shown.begin(), shown.end(), family_.record.begin());
     // A box that shows the record's byte but stores another value (a disabled box the view
@@ -153,8 +152,30 @@ bool EditorFrame::programmerReady() const
     return programmer && pager && !reading && !writing && !verifying;
 }
 
+bool EditorFrame::awaitedPending(Awaited request) const
+{
+    switch (request) {
+    case Awaited::read:
+    case Awaited::keepSerialRead:
+        return dl::isReadEEPROM() != 0;
+    case Awaited::write:
+        return dl::isWriteEEPROM() != 0;
+    case Awaited::verify:
+        return dl::isVerifyEEPROM() != 0;
+    case Awaited::none:
+        break;
+    }
+    return false;
+}
+
 void EditorFrame::Timer1_Timer()
 {
+    // Pending is asked before the completions are taken: the library turns a pending request
+    // into its completion in one step, so a request not pending here either has its
+    // completion taken below or has been dropped.
+    const Awaited awaited = awaited_;
+    const bool pending = awaitedPending(awaited);
+
     if (dl::isReadEEPROMComplete())
         readComplete();
     else if (dl::isWriteEEPROMComplete())
@@ -179,6 +200,21 @@ void EditorFrame::Timer1_Timer()
         StatusBar1.setPanelText(2, QLatin1String(frametext::noPager));
         StatusBar1.setPanelText(3, QString());
     }
+
+    // Last, so that the status bar's presence texts do not cover the failure.
+    if (awaited != Awaited::none && !pending && awaited_ == awaited)
+        transferBrokeOff(awaited);
+}
+
+void EditorFrame::transferBrokeOff(Awaited request)
+{
+    awaited_ = Awaited::none;
+    writeAfterRead = 0;
+    // The pager may hold part of the new image: the user must not take it for written, nor
+    // the view for this pager's settings after a read. The record and the view stay.
+    const char* text = request == Awaited::read ? frametext::pagerReadFailed : frametext::pagerWriteFailed;
+    StatusBar1.setPanelText(3, QLatin1String(text));
+    tk::msgBox(QLatin1String(text), tk::MsgButtons::Ok, tk::MsgIcon::Information);
 }
 
 bool EditorFrame::requestRead()
@@ -194,7 +230,8 @@ void EditorFrame::btnRead_Click()
 {
     // A plain Read never writes, whatever an earlier keep-serial Write left.
     writeAfterRead = 0;
-    requestRead();
+    if (requestRead())
+        awaited_ = Awaited::read;
 }
 
 void EditorFrame::btnWrite_Click()
@@ -203,8 +240,10 @@ void EditorFrame::btnWrite_Click()
         return;
     if (adapter_.keepSerialChecked()) {
         writeAfterRead = 0;
-        if (requestRead())
+        if (requestRead()) {
             writeAfterRead = -1;
+            awaited_ = Awaited::keepSerialRead;
+        }
     } else {
         startWrite();
     }
@@ -221,24 +260,27 @@ bool EditorFrame::collectViewIntoRecord()
     return true;
 }
 
-void EditorFrame::startWrite()
+EditorFrame::WriteStart EditorFrame::startWrite()
 {
     if (!programmerReady())
-        return;
+        return WriteStart::notStarted;
     if (!collectViewIntoRecord())
-        return;
+        return WriteStart::toldWhy;
     if (!family_.setContents(family_.record.data(), family_.length())) {
         tk::msgBox(family_.lengthMessage);
-        return;
+        return WriteStart::toldWhy;
     }
-    if (dl::WriteEEPROM()) {
-        btnRead.setEnabled(false);
-        btnWrite.setEnabled(false);
-    }
+    if (!dl::WriteEEPROM())
+        return WriteStart::notStarted;
+    btnRead.setEnabled(false);
+    btnWrite.setEnabled(false);
+    awaited_ = Awaited::write;
+    return WriteStart::started;
 }
 
 void EditorFrame::readComplete()
 {
+    awaited_ = Awaited::none;
     if (!family_.isVerified()) {
         StatusBar1.setPanelText(3, QLatin1String(frametext::corrupt));
         tk::msgBox(QLatin1String(frametext::corruptMessage));
@@ -256,18 +298,24 @@ void EditorFrame::readComplete()
     } else {
         adapter_.showSerialNumber();
         writeAfterRead = 0;
-        startWrite();
+        // The write the user asked for did not go out: the next tick reports it.
+        if (startWrite() == WriteStart::notStarted)
+            awaited_ = Awaited::write;
     }
     StatusBar1.setPanelText(3, QLatin1String(frametext::pagerRead));
 }
 
 void EditorFrame::writeComplete()
 {
+    // Awaited even when refused: a verify neither pending nor complete is reported at the
+    // next tick as a write that did not finish.
     dl::VerifyEEPROM();
+    awaited_ = Awaited::verify;
 }
 
 void EditorFrame::verifyComplete()
 {
+    awaited_ = Awaited::none;
     if (dl::isVerifyEEPROMSuccess()) {
         StatusBar1.setPanelText(3, QLatin1String(frametext::pagerWritten));
         adapter_.afterVerifiedWrite();
@@ -312,6 +360,10 @@ std::optional<QString> EditorFrame::showFileDialog(bool save)
         return std::nullopt;
     }
     lastFileName = CommonDialog1.fileName();
+    // A name typed without an extension gets the data files' one, so that the Load dialog's
+    // own filter shows the file.
+    if (save && CommonDialog1.filterIndex() == 1 && !QFileInfo(lastFileName).fileName().contains(QLatin1Char('.')))
+        lastFileName += QLatin1String(frametext::dataFileExtension);
     return lastFileName;
 }
 
@@ -321,6 +373,13 @@ void EditorFrame::btnSave_Click()
         return;
     const auto name = showFileDialog(true);
     if (!name)
+        return;
+    // A file of the user's is replaced only when the user says so; a name that is no regular
+    // file is refused by the writing below.
+    const QFileInfo existing(*name);
+    if (existing.isFile() &&
+        tk::msgBox(QString::fromLatin1(frametext::replaceFile).arg(existing.fileName()), tk::MsgButtons::YesNo,
+                   tk::MsgIcon::Question, QStringLiteral("Save")) != tk::MsgResult::Yes)
         return;
     if (!collectViewIntoRecord())
         return;

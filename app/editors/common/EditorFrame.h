@@ -180,8 +180,16 @@ protected:
     void Form_Unload(bool& cancel) override;
 
 private:
+    // The request the window made and waits for; a request that is neither pending nor
+    // complete broke off (a refused word, a pulled pager, an unplugged programmer).
+    enum class Awaited { none, read, keepSerialRead, write, verify };
+    // What startWrite did.
+    enum class WriteStart { started, toldWhy, notStarted };
+
     bool requestRead();
-    void startWrite();
+    WriteStart startWrite();
+    bool awaitedPending(Awaited request) const;
+    void transferBrokeOff(Awaited request);
     void readComplete();
     void writeComplete();
     void verifyComplete();
@@ -190,6 +198,7 @@ private:
 
     EditorAdapter& adapter_;
     EditorFamily family_;
+    Awaited awaited_ = Awaited::none;
 };
 
 // Texts the frame shows; tests compare with them.
@@ -203,6 +212,7 @@ inline constexpr const char* reading = "Reading";
 inline constexpr const char* writing = "Writing";
 inline constexpr const char* verifying = "Verifying";
 inline constexpr const char* pagerRead = "Pager read";
+inline constexpr const char* pagerReadFailed = "Pager read failed";
 inline constexpr const char* corrupt = "Corrupt";
 inline constexpr const char* corruptMessage = "Pager corrupt or wrong type, Using defaults";
 inline constexpr const char* pagerWritten = "Pager written";
@@ -212,6 +222,10 @@ inline constexpr const char* noPrinters =
 inline constexpr const char* notPagerFile = "Not a pager file";
 inline constexpr const char* olderVersion = "File was created with an older version, continue loading?";
 inline constexpr const char* fileFilter = "Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*";
+// Added to a name typed without an extension while the data-file filter is chosen.
+inline constexpr const char* dataFileExtension = ".dat";
+// Asked before Save replaces a file; %1 is the file's name.
+inline constexpr const char* replaceFile = "%1 already exists.\nDo you want to replace it?";
 // The message for a setting that cannot be taken from the view.
 QString settingNotTaken(const QString& setting);
 } // namespace frametext
