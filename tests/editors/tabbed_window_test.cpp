@@ -217,10 +217,13 @@ TEST_P(TabbedWindow, SimpleViewStoresEnablesStartupTextAndCapcodesOnly)
 }
 
 // The view goes into a copy of the record: a page that fails half-way leaves the record
-// as it was, although the pages before it have saved.
+// as it was, although the pages before it have saved, also when the switch to the full view
+// takes the view.
 TEST_P(TabbedWindow, APageThatFailsLeavesTheRecordAsItWas)
 {
-    Window w = openInFullView(GetParam(), failingPages);
+    Window w = openWindow(GetParam(), failingPages);
+    // The switch's take of the view fails too; its error is not swallowed.
+    EXPECT_THROW(enterAdvancedPassword(w.v()), tk::Error);
     w.general().txtCapcode[0].setText(QStringLiteral("4711"));
     w.general().txtSerialNo.setText(QStringLiteral("987"));
     const std::vector<std::byte> before(recordBytesOf(w));

@@ -221,3 +221,99 @@ TEST_P(SimpleViewRoundTrip, RandomImagesInTheSimpleView)
 
 INSTANTIATE_TEST_SUITE_P(EditorsWithASimpleView, SimpleViewRoundTrip, ::testing::ValuesIn(editorsWithSimpleView),
                          editorParamName);
+
+// ---- The defaults after a corrupt read -------------------------------------------------------
+
+namespace {
+
+class CorruptRead : public RoundTripTest {};
+
+}  // namespace
+
+// The defaults that a corrupt read brings enter as every record does: the record is what Save
+// stores, and the view shows what it stores, so that showing the record once more changes
+// nothing on screen.
+TEST_P(CorruptRead, TheDefaultsEnterAsSaveStoresThemAndAsTheViewShowsThem)
+{
+    const Editor editor = GetParam();
+    const pagerfile::Family family = familyOf(editor);
+    if (family == pagerfile::Family::Q4)
+        GTEST_SKIP() << "the Q4 layout has no checksum";
+    for (const bool fullView : {false, true}) {
+        SCOPED_TRACE(fullView ? "full view" : "simple view");
+        SimPager pager(editor);
+        ASSERT_TRUE(pager.ready());
+        Image corrupt{};
+        corrupt.fill(0xFF);
+        ASSERT_FALSE(imageVerifies(family, corrupt));
+        pager.setMemory(corrupt);
+        EditorWindow w(editor);
+        if (fullView)
+            w.switchToFullView();
+        EditorFrame& frame = w.frame();
+        ASSERT_TRUE(tickUntil(frame, [&] { return frame.btnRead.enabled(); }));
+        boxes.clear();
+        frame.btnRead_Click();
+        ASSERT_TRUE(tickUntil(frame, [&] { return frame.StatusBar1.panelText(3) == QLatin1String(frametext::corrupt); }));
+        EXPECT_EQ(boxes.prompts(), QStringList{QLatin1String(frametext::corruptMessage)});
+        const std::vector<std::byte> entered(w.record().begin(), w.record().end());
+
+        const auto shown = snapshot(frame);
+        frame.showEnteredRecord();
+        EXPECT_EQ(join(snapshotDifferences(shown, snapshot(frame))), "");
+        EXPECT_TRUE(std::equal(entered.begin(), entered.end(), w.record().begin()));
+
+        const QString path = file("defaults.dat");
+        tk::testing::FileDialogs chosen;
+        chosen.choose(path);
+        frame.btnSave_Click();
+        const auto hexOf = [](const std::vector<std::byte>& bytes) {
+            return hex(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        };
+        EXPECT_EQ(hexOf(readFile(path)), hexOf(fileOf(family, entered)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, CorruptRead, ::testing::ValuesIn(allEditors), editorParamName);
+
+// ---- The view after an entry -----------------------------------------------------------------
+
+namespace {
+
+class EnteredView : public RoundTripTest {};
+
+}  // namespace
+
+// After a record enters, the view shows what the record took from it: a box that stores
+// another value than the record held (a disabled box stored ticked) shows the stored one, so
+// that showing the record once more changes nothing.
+TEST_P(EnteredView, ShowingTheRecordAgainChangesNothing)
+{
+    const Editor editor = GetParam();
+    const pagerfile::Family family = familyOf(editor);
+    SimPager pager(editor);
+    ASSERT_TRUE(pager.ready());
+    for (const bool fullView : {false, true}) {
+        SCOPED_TRACE(fullView ? "full view" : "simple view");
+        EditorWindow w(editor);
+        if (fullView)
+            w.switchToFullView();
+        std::mt19937 rng(0xE7E70000u + static_cast<unsigned>(editor));
+        int failures = 0;
+        for (int k = 0; k < 60 && failures < 3; ++k) {
+            const Image image = randomImage(family, rng);
+            SCOPED_TRACE(caseTitle(editor, "random " + std::to_string(k), image));
+            boxes.clear();
+            readIntoWindow(w, image);
+            const auto shown = snapshot(w.frame());
+            w.frame().showEnteredRecord();
+            const auto differences = snapshotDifferences(shown, snapshot(w.frame()));
+            if (!differences.empty()) {
+                ++failures;
+                ADD_FAILURE() << "entered -> shown again:" << join(differences);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EnteredView, ::testing::ValuesIn(allEditors), editorParamName);
