@@ -273,12 +273,14 @@ bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address
         std::lock_guard lock(imageGuard_);
         std::copy_n(image_.begin() + 2 * address, 4, outputReport_.begin() + kDataByte);
     }
+    // A command that never went out has no reply to wait for.
+    if (!link.writeReport(outputReport_))
+        return false;
     lastLetter_ = letter;
     lastAddress_ = address;
     replyDue_ = true;
-    const bool written = link.writeReport(outputReport_);
     lastSent_ = Clock::now();
-    return written;
+    return true;
 }
 
 bool PagerProgrammer::startPending(HidLink& link, State& state)

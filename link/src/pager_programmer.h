@@ -133,7 +133,7 @@ private:
     // passed: the identify reply has no echo, so a late reply to a poll
     // would pass for it.
     bool replyDue_ = false;
-    // When the last command's write returned.
+    // When the write of the last command sent returned.
     Clock::time_point lastSent_{};
     // No command goes out before this: a command given up may still have its
     // reply until then, and nothing in a reply tells which command it answers.
