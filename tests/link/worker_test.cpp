@@ -205,6 +205,28 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 
+// When a command has been 500 ms without an answer, input already waiting is
+// read before it counts as stalled: here a stray reply with another echo and
+// the answer right behind it, which the worker finds only once the time is up.
+TEST_F(LinkTest, AnswerWaitingWhenTheStallIsDueIsTaken)
+{
+    const Image memory = pattern(19);
+    openWithPager(memory);
+    // After taking the stray reply the worker is held for the 500 ms.
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_HOLD_AFTER_STRAY, 'R', 40, 1, 500000), 0);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(libraryImage(), memory);
+
+    const auto log = commandLog(kPath);
+    const size_t held = findCommand(log, 0, 'R', 40);
+    ASSERT_LT(held + 1, log.size());
+    EXPECT_GE(gap(log[held], log[held + 1]), 500ms) << "answered before the time was up";
+    EXPECT_EQ(log[held + 1].letter, 'R');
+    EXPECT_EQ(log[held + 1].address, 42) << "stalled with the answer waiting";
+    EXPECT_EQ(findCommand(log, held + 1, 'R', 40), log.size()) << "the read started again";
+}
+
 // A command whose write failed never went out: the connection ends, and the
 // next open of the path polls without waiting out a reply window for it.
 TEST_F(LinkTest, FailedWriteOpensNoReplyWindowForTheNextOpen)
