@@ -16,8 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kIdlePoll = 250ms;
 constexpr auto kStall = 500ms;
 // A reply may come this long after its command, twice the protocol's limit.
@@ -73,15 +71,15 @@ void completionPublished(int32_t operation)
 // a report the host has not read and gives it to the next open.
 class ReplyWindows {
 public:
-    void keep(const std::string& path, Clock::time_point end)
+    void keep(const std::string& path, PagerProgrammer::Clock::time_point end)
     {
-        const auto now = Clock::now();
+        const auto now = PagerProgrammer::Clock::now();
         std::lock_guard lock(guard_);
         std::erase_if(ends_, [&](const auto& entry) { return entry.second <= now || entry.first == path; });
         if (end > now)
             ends_.emplace(path, end);
     }
-    Clock::time_point take(const std::string& path)
+    PagerProgrammer::Clock::time_point take(const std::string& path)
     {
         std::lock_guard lock(guard_);
         const auto entry = ends_.find(path);
@@ -94,7 +92,7 @@ public:
 
 private:
     std::mutex guard_;
-    std::map<std::string, Clock::time_point> ends_;
+    std::map<std::string, PagerProgrammer::Clock::time_point> ends_;
 };
 
 ReplyWindows& replyWindows()
@@ -273,12 +271,14 @@ bool PagerProgrammer::sendCommand(HidLink& link, uint8_t letter, uint8_t address
         std::lock_guard lock(imageGuard_);
         std::copy_n(image_.begin() + 2 * address, 4, outputReport_.begin() + kDataByte);
     }
+    // A command that never went out has no reply to wait for.
+    if (!link.writeReport(outputReport_))
+        return false;
     lastLetter_ = letter;
     lastAddress_ = address;
     replyDue_ = true;
-    const bool written = link.writeReport(outputReport_);
     lastSent_ = Clock::now();
-    return written;
+    return true;
 }
 
 bool PagerProgrammer::startPending(HidLink& link, State& state)

@@ -55,6 +55,9 @@ private:
 
 class PagerProgrammer {
 public:
+    // The worker's clock; the reply windows kept per path run on it too.
+    using Clock = std::chrono::steady_clock;
+
     // Starts the worker; nullptr when the stop signal or the thread cannot
     // be created.
     static std::unique_ptr<PagerProgrammer> start(const PathBytes& devicePath);
@@ -97,7 +100,6 @@ private:
     // The busy states carry the completion hook's operation numbers.
     enum class State { idle = 0, identify = 1, read = 2, write = 3, verify = 4 };
     using Report = std::array<uint8_t, kReportLength>;
-    using Clock = std::chrono::steady_clock;
 
     void clearRequests();
     // Worker: publishes the completion of the request in progress.
@@ -133,7 +135,7 @@ private:
     // passed: the identify reply has no echo, so a late reply to a poll
     // would pass for it.
     bool replyDue_ = false;
-    // When the last command's write returned.
+    // When the write of the last command sent returned.
     Clock::time_point lastSent_{};
     // No command goes out before this: a command given up may still have its
     // reply until then, and nothing in a reply tells which command it answers.

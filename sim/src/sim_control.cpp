@@ -168,7 +168,7 @@ KESTRIX_SIM_API void kestrixSimSetZeroLatency(int32_t on)
 KESTRIX_SIM_API int32_t kestrixSimAddFault(const char* path, int32_t kind, int32_t letter, int32_t address,
                                            int32_t count, int32_t param)
 {
-    if (kind < KESTRIX_SIM_DROP_REPLY || kind > KESTRIX_SIM_DELAY || letter < 0 || letter > 0xFF ||
+    if (kind < KESTRIX_SIM_DROP_REPLY || kind > KESTRIX_SIM_HOLD_AFTER_STRAY || letter < 0 || letter > 0xFF ||
         address < -1 || address > 0xFF || count < -1)
         return -1;
     return onDevice(path, [&](Device& device) {

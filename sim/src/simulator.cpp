@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 namespace kestrix {
 
@@ -139,6 +141,7 @@ void SimLink::close()
     replies_.clear();
     readStarted_ = false;
     readBuffer_ = {};
+    holdNextRead_ = {};
     if (timer_.valid()) {
         const itimerspec off{};
         ::timerfd_settime(timer_.get(), 0, &off, nullptr);
@@ -177,6 +180,10 @@ bool SimLink::readReport(std::span<uint8_t> buffer)
 {
     if (buffer.empty())
         return true;
+    if (holdNextRead_ > std::chrono::microseconds(0)) {
+        // Not under the guard: the test drives the simulator meanwhile.
+        std::this_thread::sleep_until(Clock::now() + std::exchange(holdNextRead_, {}));
+    }
     auto& sim = Simulator::instance();
     std::lock_guard lock(sim.guard);
     if (!device_ || broken_ || buffer.size() != kReportLength)
@@ -200,6 +207,7 @@ ReadOutcome SimLink::finishRead()
         return ReadOutcome::pending;
     }
     std::copy(replies_.front().bytes.begin(), replies_.front().bytes.end(), readBuffer_.begin());
+    holdNextRead_ = replies_.front().holdNextRead;
     replies_.pop_front();
     readStarted_ = false;
     armLocked();
@@ -215,22 +223,50 @@ bool SimLink::writeReport(std::span<const uint8_t> buffer)
     lastWriteOk_ = device_ && !broken_ && buffer.size() == kReportLength;
     if (!lastWriteOk_)
         return false;
-    auto reply = answer(*device_, buffer);
+    const Fault hit = takeFault(*device_, buffer[kLetterByte], buffer[kAddressByte]);
+    if (hit.kind == KESTRIX_SIM_WRITE_FAILS) {
+        lastWriteOk_ = false;
+        return false;
+    }
+    auto reply = answer(*device_, buffer, hit);
     if (broken_) {
         armLocked();
         return true;
     }
-    if (reply) {
+    const auto queue = [this](Reply r) {
         // Replies keep their order even when one is delayed longer.
-        if (!replies_.empty() && reply->due < replies_.back().due)
-            reply->due = replies_.back().due;
-        replies_.push_back(*reply);
+        if (!replies_.empty() && r.due < replies_.back().due)
+            r.due = replies_.back().due;
+        replies_.push_back(r);
+    };
+    if (reply && hit.kind == KESTRIX_SIM_HOLD_AFTER_STRAY) {
+        Reply stray = *reply;
+        stray.bytes[kAddressByte] = static_cast<uint8_t>(buffer[kAddressByte] + 2);
+        stray.holdNextRead = std::chrono::microseconds(std::max(0, hit.param));
+        queue(stray);
     }
+    if (reply)
+        queue(*reply);
     armLocked();
     return true;
 }
 
-std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const uint8_t> command)
+Fault SimLink::takeFault(Device& device, uint8_t letter, uint8_t address)
+{
+    for (auto& fault : device.faults) {
+        if (fault.count == 0)
+            continue;
+        if ((fault.letter == 0 || fault.letter == letter) && (fault.address < 0 || fault.address == address)) {
+            const Fault hit = fault;
+            if (fault.count > 0)
+                --fault.count;
+            return hit;
+        }
+    }
+    return {};
+}
+
+std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const uint8_t> command, const Fault& hit)
 {
     auto& sim = Simulator::instance();
     const auto now = Clock::now();
@@ -245,18 +281,6 @@ std::optional<SimLink::Reply> SimLink::answer(Device& device, std::span<const ui
     const bool wellFormedCommand = wellFormed(command);
     if (!wellFormedCommand)
         ++sim.malformedCommands;
-
-    Fault hit;
-    for (auto& fault : device.faults) {
-        if (fault.count == 0)
-            continue;
-        if ((fault.letter == 0 || fault.letter == letter) && (fault.address < 0 || fault.address == address)) {
-            hit = fault;
-            if (fault.count > 0)
-                --fault.count;
-            break;
-        }
-    }
 
     auto delay = sim.zeroLatency ? std::chrono::microseconds(0) : device.delay.value_or(sim.defaultDelay);
     switch (hit.kind) {

@@ -96,9 +96,13 @@ private:
     struct Reply {
         Clock::time_point due;
         Report bytes;
+        // The read started after this reply waits this long first.
+        std::chrono::microseconds holdNextRead{0};
     };
     void armLocked();
-    std::optional<Reply> answer(Device& device, std::span<const uint8_t> command);
+    // The fault that applies to this command, counted as used.
+    static Fault takeFault(Device& device, uint8_t letter, uint8_t address);
+    std::optional<Reply> answer(Device& device, std::span<const uint8_t> command, const Fault& hit);
 
     UniqueFd timer_;
     std::shared_ptr<Device> device_;  // guarded by the simulator's guard
@@ -106,6 +110,7 @@ private:
     bool broken_ = false;             // guarded by the simulator's guard
     std::span<uint8_t> readBuffer_;
     bool readStarted_ = false;
+    std::chrono::microseconds holdNextRead_{0};
     bool lastWriteOk_ = true;
 };
 

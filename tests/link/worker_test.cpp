@@ -205,6 +205,54 @@ TEST_F(LinkTest, SilenceIsCountedAfreshForEveryRequest)
     EXPECT_EQ(isReadEEPROM(), -1);
 }
 
+// When a command has been 500 ms without an answer, input already waiting is
+// read before it counts as stalled: here a stray reply with another echo and
+// the answer right behind it, which the worker finds only once the time is up.
+TEST_F(LinkTest, AnswerWaitingWhenTheStallIsDueIsTaken)
+{
+    const Image memory = pattern(19);
+    openWithPager(memory);
+    // After taking the stray reply the worker is held for the 500 ms.
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_HOLD_AFTER_STRAY, 'R', 40, 1, 500000), 0);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(libraryImage(), memory);
+
+    const auto log = commandLog(kPath);
+    const size_t held = findCommand(log, 0, 'R', 40);
+    ASSERT_LT(held + 1, log.size());
+    EXPECT_GE(gap(log[held], log[held + 1]), 500ms) << "answered before the time was up";
+    EXPECT_EQ(log[held + 1].letter, 'R');
+    EXPECT_EQ(log[held + 1].address, 42) << "stalled with the answer waiting";
+    EXPECT_EQ(findCommand(log, held + 1, 'R', 40), log.size()) << "the read started again";
+}
+
+// A command whose write failed never went out: the connection ends, and the
+// next open of the path polls without waiting out a reply window for it.
+TEST_F(LinkTest, FailedWriteOpensNoReplyWindowForTheNextOpen)
+{
+    openWithPager(pattern(18));
+    ASSERT_EQ(kestrixSimAddFault(kPath, KESTRIX_SIM_WRITE_FAILS, 'R', 40, 1, 0), 0);
+    ASSERT_EQ(kestrixSimClearCommandLog(kPath), 0);
+    const int32_t opens = kestrixSimOpenAttemptCount(kPath);
+    ASSERT_EQ(ReadEEPROM(), -1);
+
+    // The last command that went out, and the first one after it.
+    std::vector<KestrixSimCommand> log;
+    size_t last = 0;
+    ASSERT_TRUE(waitFor([&] {
+        log = commandLog(kPath);
+        last = findCommand(log, 0, 'R', 38);
+        return last + 1 < log.size();
+    }));
+    EXPECT_GT(kestrixSimOpenAttemptCount(kPath), opens) << "the failed write did not end the connection";
+    EXPECT_EQ(isReadEEPROM(), 0);
+    EXPECT_EQ(isReadEEPROMComplete(), 0);
+    EXPECT_EQ(log[last + 1].letter, 'R');
+    EXPECT_EQ(log[last + 1].address, 0) << "not the poll";
+    EXPECT_LT(gap(log[last], log[last + 1]), 1s) << "waited out a reply window for a command never sent";
+}
+
 // The identity byte is the programmer's answer whatever it holds; only the
 // start-up window decides what to show for it.
 TEST_F(LinkTest, IdentifyTakesAnyIdentityByte)

@@ -30,7 +30,12 @@ enum {
     KESTRIX_SIM_WRONG_ADDRESS = 3,  // reply echoes `param` instead of the address
     KESTRIX_SIM_UNPLUG = 4,         // programmer unplugged when the command arrives
     KESTRIX_SIM_PULL_PAGER = 5,     // pager removed when the command arrives
-    KESTRIX_SIM_DELAY = 6           // this reply comes after `param` microseconds
+    KESTRIX_SIM_DELAY = 6,          // this reply comes after `param` microseconds
+    KESTRIX_SIM_WRITE_FAILS = 7,    // the write fails; the device never sees the command (not counted or logged)
+    // A reply echoing the next word address comes first, the reply right
+    // behind it; the link's read after that stray one starts `param`
+    // microseconds late, holding the worker with the reply waiting.
+    KESTRIX_SIM_HOLD_AFTER_STRAY = 8
 };
 
 // Removes every device and fault and the completion hook, restores the
