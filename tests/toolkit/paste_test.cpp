@@ -15,8 +15,12 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
+
+using namespace std::string_view_literals;  // a table's text with a NUL is a "..."sv literal
 
 QLineEdit* lineEdit(tk::TextBox& t)
 {
@@ -113,6 +117,21 @@ const char* pasteName(PasteBy by)
     return "";
 }
 
+// A table's pasted text, which may hold a NUL.
+QString textOf(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The same text for a trace, a NUL shown as "<NUL>".
+std::string shown(std::string_view s)
+{
+    std::string out;
+    for (const char c : s)
+        out += c == '\0' ? std::string("<NUL>") : std::string(1, c);
+    return out;
+}
+
 // Puts `text` into the box, focuses it and selects everything (or puts the cursor at `cursor`).
 void prepare(tk::TextBox& box, const QString& text, int cursor = -1)
 {
@@ -174,7 +193,7 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
         bool numberBox;
         const char* before;
         int cursor;  // -1: everything selected
-        const char* pasted;
+        std::string_view pasted;
         const char* after;
     } cases[] = {
         {true, "", 0, "12345678", ""},           // one digit too many: refused, not cut
@@ -191,17 +210,23 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
         {true, "123", 3, "45678", "123"},        // four places left
         {true, "0001234", -1, "7654321", "7654321"},
         {true, "12", 2, "x-y", "12"},
+        {true, "0001234", -1, "12\0 99"sv, "0001234"},  // a NUL is a character the box does not take
+        {true, "", 0, "1234\0"sv, ""},
+        {true, "", 0, "12\0" "34"sv, ""},
         {false, "", 0, "12345678", "1234567"},   // a text box takes what fits
         {false, "Abc", 3, "d\u20ac\u4e2def", "Abcdef"},
         {false, "", 0, " ab \n", " ab "},        // a text keeps its blanks
+        {false, "", 0, "ab\0cd"sv, "abcd"},       // nor does a text box; the paste goes on after it
+        {false, "x", 1, "\0" "12\0\0" "3"sv, "x123"},
     };
     for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
         for (const auto& c : cases) {
             tk::TextBox& box = c.numberBox ? w.txtNumber : w.txtText;
-            SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box.name().toStdString() +
-                         " holding \"" + c.before + "\"");
+            SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + shown(c.pasted) + "\" into " +
+                         box.name().toStdString() + " holding \"" + c.before + "\"");
             prepare(box, QString::fromUtf8(c.before), c.cursor);
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QGuiApplication::clipboard()->setText(textOf(c.pasted));
+            ASSERT_EQ(QGuiApplication::clipboard()->text().size(), textOf(c.pasted).size());
             paste(box, by);
             EXPECT_EQ(box.text(), QString::fromUtf8(c.after));
         }
@@ -215,7 +240,7 @@ TEST(Paste, AMaskedBoxPlacesAPastedValueAtItsPointOrRefusesItWhole)
     const struct {
         const char* before;
         int cursor;  // -1: everything selected
-        const char* pasted;
+        std::string_view pasted;
         const char* after;
     } cases[] = {
         {"", -1, "42.5125", "_42.5125"},  // not "425.125_": the digits stay before the point
@@ -233,14 +258,16 @@ TEST(Paste, AMaskedBoxPlacesAPastedValueAtItsPointOrRefusesItWhole)
         {"148.3375", 4, "12345", "148.3375"},  // four places left
         {"", 0, "12345678", "___.____"},
         {"", 0, "15x9", "159.____"},
+        {"", 0, "15\0" "9"sv, "159.____"},  // a NUL is no digit, and the paste goes on after it
+        {"148.3375", -1, "1\0" "59.0125"sv, "159.0125"},
     };
     for (tk::MaskedEdit* box : {&w.txtFrequency, &w.txtPlainFrequency}) {
         for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert}) {
             for (const auto& c : cases) {
-                SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box->name().toStdString() +
-                             " holding \"" + c.before + "\"");
+                SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + shown(c.pasted) + "\" into " +
+                             box->name().toStdString() + " holding \"" + c.before + "\"");
                 prepare(*box, QString::fromUtf8(c.before), c.cursor);
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+                QGuiApplication::clipboard()->setText(textOf(c.pasted));
                 paste(*box, by);
                 EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
             }
@@ -324,6 +351,48 @@ TEST(KeyFilter, NoBoxTakesACharacterItDoesNotDraw)
     // Text set by code shows what it is given.
     w.txtText.setText(text);
     EXPECT_EQ(w.txtText.text(), text);
+}
+
+// A NUL that a key or an input method brings is no key: the filter never sees it, no box takes
+// it, and the characters after it come as they do without it.
+TEST(KeyFilter, ANulIsNoKeyAndCutsNothing)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    const struct {
+        tk::TextBox& box;
+        std::string_view text;
+        const char* after;
+    } cases[] = {
+        {w.txtText, "a\0b"sv, "ab"},
+        {w.txtText, "a\0\0\u00e9!"sv, "a\u00e9!"},
+        {w.txtNumber, "1\0" "2"sv, "12"},
+        {w.txtFrequency, "1\0" "4"sv, "14_.____"},
+    };
+    enum class By { Key, InputMethod };
+    for (const By by : {By::Key, By::InputMethod}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(by == By::Key ? "key" : "input method") + ": \"" + shown(c.text) +
+                         "\" into " + c.box.name().toStdString());
+            prepare(c.box, QString(), 0);
+            w.keys.clear();
+            const QString text = textOf(c.text);
+            if (by == By::Key) {
+                QTest::sendKeyEvent(QTest::Press, lineEdit(c.box), Qt::Key_unknown, text, Qt::NoModifier);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(lineEdit(c.box), &commit);
+            }
+            EXPECT_EQ(c.box.text(), QString::fromUtf8(c.after));
+            QList<int> expected;
+            for (const QChar ch : text) {
+                if (!ch.isNull())
+                    expected << ch.unicode();
+            }
+            EXPECT_EQ(w.keys, expected);
+        }
+    }
 }
 
 // The line edit holds the length itself, so that a road the box does not know (an accessibility
