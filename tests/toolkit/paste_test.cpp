@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <functional>
@@ -412,5 +416,112 @@ TEST(KeyFilter, TheLineEditItselfHoldsTheLength)
         lineEdit(*box)->setCursorPosition(9);
         lineEdit(*box)->insert(QStringLiteral("0"));
         EXPECT_EQ(box->text(), QStringLiteral("123456789"));
+    }
+}
+
+namespace {
+
+// A window with each control a drag can reach: the boxes, an editable list (as the editors'
+// increment lists), one made editable again after being a plain list, a plain list and a list box.
+class DropWindow : public tk::Form {
+public:
+    DropWindow() : tk::Form(QStringLiteral("frmDrops"))
+    {
+        setClientSize(6000, 3000);
+        txtText.setBounds(120, 120, 1500, 315);
+        txtNumber.setBounds(120, 600, 1500, 315);
+        txtNumber.setDigitBox(true);
+        txtFrequency.setBounds(120, 1100, 1500, 315);
+        for (tk::ComboBox* cb : {&ccInc, &ccAgain, &cbBaud}) {
+            cb->addItem(QStringLiteral("1"));
+            cb->addItem(QStringLiteral("2"));
+            cb->setListIndex(1);
+        }
+        ccInc.setBounds(2000, 120, 900, 315);
+        ccInc.setComboStyle(tk::ComboStyle::DropDownCombo);
+        ccAgain.setBounds(2000, 600, 900, 315);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownCombo);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownList);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownCombo);
+        cbBaud.setBounds(2000, 1100, 900, 315);
+        lstUSB.setBounds(3200, 120, 1500, 1000);
+        lstUSB.addItem(QStringLiteral("x"));
+    }
+    tk::TextBox txtText{this, QStringLiteral("txtText")};
+    tk::TextBox txtNumber{this, QStringLiteral("txtNumber")};
+    tk::MaskedEdit txtFrequency{this, QStringLiteral("txtFrequency")};
+    tk::ComboBox ccInc{this, QStringLiteral("ccInc")};
+    tk::ComboBox ccAgain{this, QStringLiteral("ccAgain")};
+    tk::ComboBox cbBaud{this, QStringLiteral("cbBaud")};
+    tk::ListBox lstUSB{this, QStringLiteral("lstUSB")};
+};
+
+// Where a drag over the control arrives: the line edit of a box or of an editable list, the
+// items' area of a list box, else the control itself.
+QWidget* dropTarget(tk::Control& c)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget()))
+        return combo->lineEdit() != nullptr ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    if (auto* list = qobject_cast<QListWidget*>(c.widget()))
+        return list->viewport();
+    return c.widget()->focusProxy() != nullptr ? c.widget()->focusProxy() : c.widget();
+}
+
+// What the control shows as its text.
+QString shownText(tk::Control& c)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget()))
+        return combo->currentText();
+    if (auto* list = qobject_cast<QListWidget*>(c.widget())) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items.join(QLatin1Char('|'));
+    }
+    return static_cast<tk::TextBox&>(c).text();
+}
+
+}  // namespace
+
+// A drop is a road into a control's text that no filter sees: every control refuses it, so
+// that a drag source never deletes a text that went nowhere.
+TEST(Drop, EveryControlRefusesADropAndKeepsItsText)
+{
+    DropWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    w.txtText.setText(QStringLiteral("Abc"));
+    w.txtNumber.setText(QStringLiteral("123"));
+    w.txtFrequency.setText(QStringLiteral("148.3375"));
+    const struct {
+        const char* text;
+        Qt::DropActions actions;
+    } drops[] = {
+        {"77", Qt::CopyAction | Qt::MoveAction},
+        {"77", Qt::MoveAction},
+        {"", Qt::MoveAction},  // nothing to insert
+    };
+    tk::Control* const controls[] = {&w.txtText, &w.txtNumber, &w.txtFrequency, &w.ccInc,
+                                     &w.ccAgain, &w.cbBaud,    &w.lstUSB};
+    for (tk::Control* c : controls) {
+        for (const auto& d : drops) {
+            SCOPED_TRACE(c->name().toStdString() + ": \"" + d.text + "\" with actions " +
+                         std::to_string(d.actions.toInt()));
+            QWidget* target = dropTarget(*c);
+            const QString before = shownText(*c);
+            QMimeData data;
+            data.setText(QString::fromUtf8(d.text));
+            const QPoint at = target->rect().center();
+            // As a drag over the window delivers it: enter, move, then the drop.
+            QDragEnterEvent enter(at, d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(QPointF(at), d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            EXPECT_FALSE(enter.isAccepted());
+            EXPECT_FALSE(move.isAccepted());
+            EXPECT_FALSE(drop.isAccepted());
+            EXPECT_EQ(shownText(*c), before);
+        }
     }
 }

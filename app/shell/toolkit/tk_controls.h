@@ -229,7 +229,8 @@ enum class ComboStyle {
 };
 
 // A drop-down list. As a drop-down combo it also has a text the user can type into; typed
-// text is no choice: it selects no entry and runs no onClick, also when it matches one.
+// text is no choice: it selects no entry and runs no onClick, also when it matches one. Like
+// a text box, that text refuses drops.
 class ComboBox : public ListControl {
 public:
     ComboBox(Parent parent, const QString& name, int index = -1);
