@@ -8,15 +8,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
+
+using namespace std::string_view_literals;  // a table's text with a NUL is a "..."sv literal
 
 QLineEdit* lineEdit(tk::TextBox& t)
 {
@@ -113,6 +121,21 @@ const char* pasteName(PasteBy by)
     return "";
 }
 
+// A table's pasted text, which may hold a NUL.
+QString textOf(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The same text for a trace, a NUL shown as "<NUL>".
+std::string shown(std::string_view s)
+{
+    std::string out;
+    for (const char c : s)
+        out += c == '\0' ? std::string("<NUL>") : std::string(1, c);
+    return out;
+}
+
 // Puts `text` into the box, focuses it and selects everything (or puts the cursor at `cursor`).
 void prepare(tk::TextBox& box, const QString& text, int cursor = -1)
 {
@@ -174,7 +197,7 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
         bool numberBox;
         const char* before;
         int cursor;  // -1: everything selected
-        const char* pasted;
+        std::string_view pasted;
         const char* after;
     } cases[] = {
         {true, "", 0, "12345678", ""},           // one digit too many: refused, not cut
@@ -191,17 +214,23 @@ TEST(Paste, ANumberBoxTakesAPasteWholeOrNotAtAll)
         {true, "123", 3, "45678", "123"},        // four places left
         {true, "0001234", -1, "7654321", "7654321"},
         {true, "12", 2, "x-y", "12"},
+        {true, "0001234", -1, "12\0 99"sv, "0001234"},  // a NUL is a character the box does not take
+        {true, "", 0, "1234\0"sv, ""},
+        {true, "", 0, "12\0" "34"sv, ""},
         {false, "", 0, "12345678", "1234567"},   // a text box takes what fits
         {false, "Abc", 3, "d\u20ac\u4e2def", "Abcdef"},
         {false, "", 0, " ab \n", " ab "},        // a text keeps its blanks
+        {false, "", 0, "ab\0cd"sv, "abcd"},       // nor does a text box; the paste goes on after it
+        {false, "x", 1, "\0" "12\0\0" "3"sv, "x123"},
     };
     for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert, PasteBy::ContextMenu}) {
         for (const auto& c : cases) {
             tk::TextBox& box = c.numberBox ? w.txtNumber : w.txtText;
-            SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box.name().toStdString() +
-                         " holding \"" + c.before + "\"");
+            SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + shown(c.pasted) + "\" into " +
+                         box.name().toStdString() + " holding \"" + c.before + "\"");
             prepare(box, QString::fromUtf8(c.before), c.cursor);
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QGuiApplication::clipboard()->setText(textOf(c.pasted));
+            ASSERT_EQ(QGuiApplication::clipboard()->text().size(), textOf(c.pasted).size());
             paste(box, by);
             EXPECT_EQ(box.text(), QString::fromUtf8(c.after));
         }
@@ -215,7 +244,7 @@ TEST(Paste, AMaskedBoxPlacesAPastedValueAtItsPointOrRefusesItWhole)
     const struct {
         const char* before;
         int cursor;  // -1: everything selected
-        const char* pasted;
+        std::string_view pasted;
         const char* after;
     } cases[] = {
         {"", -1, "42.5125", "_42.5125"},  // not "425.125_": the digits stay before the point
@@ -233,14 +262,16 @@ TEST(Paste, AMaskedBoxPlacesAPastedValueAtItsPointOrRefusesItWhole)
         {"148.3375", 4, "12345", "148.3375"},  // four places left
         {"", 0, "12345678", "___.____"},
         {"", 0, "15x9", "159.____"},
+        {"", 0, "15\0" "9"sv, "159.____"},  // a NUL is no digit, and the paste goes on after it
+        {"148.3375", -1, "1\0" "59.0125"sv, "159.0125"},
     };
     for (tk::MaskedEdit* box : {&w.txtFrequency, &w.txtPlainFrequency}) {
         for (const PasteBy by : {PasteBy::CtrlV, PasteBy::ShiftInsert}) {
             for (const auto& c : cases) {
-                SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + c.pasted + "\" into " + box->name().toStdString() +
-                             " holding \"" + c.before + "\"");
+                SCOPED_TRACE(std::string(pasteName(by)) + ": \"" + shown(c.pasted) + "\" into " +
+                             box->name().toStdString() + " holding \"" + c.before + "\"");
                 prepare(*box, QString::fromUtf8(c.before), c.cursor);
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+                QGuiApplication::clipboard()->setText(textOf(c.pasted));
                 paste(*box, by);
                 EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
             }
@@ -326,6 +357,48 @@ TEST(KeyFilter, NoBoxTakesACharacterItDoesNotDraw)
     EXPECT_EQ(w.txtText.text(), text);
 }
 
+// A NUL that a key or an input method brings is no key: the filter never sees it, no box takes
+// it, and the characters after it come as they do without it.
+TEST(KeyFilter, ANulIsNoKeyAndCutsNothing)
+{
+    BoxWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    const struct {
+        tk::TextBox& box;
+        std::string_view text;
+        const char* after;
+    } cases[] = {
+        {w.txtText, "a\0b"sv, "ab"},
+        {w.txtText, "a\0\0\u00e9!"sv, "a\u00e9!"},
+        {w.txtNumber, "1\0" "2"sv, "12"},
+        {w.txtFrequency, "1\0" "4"sv, "14_.____"},
+    };
+    enum class By { Key, InputMethod };
+    for (const By by : {By::Key, By::InputMethod}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(by == By::Key ? "key" : "input method") + ": \"" + shown(c.text) +
+                         "\" into " + c.box.name().toStdString());
+            prepare(c.box, QString(), 0);
+            w.keys.clear();
+            const QString text = textOf(c.text);
+            if (by == By::Key) {
+                QTest::sendKeyEvent(QTest::Press, lineEdit(c.box), Qt::Key_unknown, text, Qt::NoModifier);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(lineEdit(c.box), &commit);
+            }
+            EXPECT_EQ(c.box.text(), QString::fromUtf8(c.after));
+            QList<int> expected;
+            for (const QChar ch : text) {
+                if (!ch.isNull())
+                    expected << ch.unicode();
+            }
+            EXPECT_EQ(w.keys, expected);
+        }
+    }
+}
+
 // The line edit holds the length itself, so that a road the box does not know (an accessibility
 // tool, a widget's own insert) cannot pass it either; text set by code is not cut.
 TEST(KeyFilter, TheLineEditItselfHoldsTheLength)
@@ -343,5 +416,112 @@ TEST(KeyFilter, TheLineEditItselfHoldsTheLength)
         lineEdit(*box)->setCursorPosition(9);
         lineEdit(*box)->insert(QStringLiteral("0"));
         EXPECT_EQ(box->text(), QStringLiteral("123456789"));
+    }
+}
+
+namespace {
+
+// A window with each control a drag can reach: the boxes, an editable list (as the editors'
+// increment lists), one made editable again after being a plain list, a plain list and a list box.
+class DropWindow : public tk::Form {
+public:
+    DropWindow() : tk::Form(QStringLiteral("frmDrops"))
+    {
+        setClientSize(6000, 3000);
+        txtText.setBounds(120, 120, 1500, 315);
+        txtNumber.setBounds(120, 600, 1500, 315);
+        txtNumber.setDigitBox(true);
+        txtFrequency.setBounds(120, 1100, 1500, 315);
+        for (tk::ComboBox* cb : {&ccInc, &ccAgain, &cbBaud}) {
+            cb->addItem(QStringLiteral("1"));
+            cb->addItem(QStringLiteral("2"));
+            cb->setListIndex(1);
+        }
+        ccInc.setBounds(2000, 120, 900, 315);
+        ccInc.setComboStyle(tk::ComboStyle::DropDownCombo);
+        ccAgain.setBounds(2000, 600, 900, 315);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownCombo);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownList);
+        ccAgain.setComboStyle(tk::ComboStyle::DropDownCombo);
+        cbBaud.setBounds(2000, 1100, 900, 315);
+        lstUSB.setBounds(3200, 120, 1500, 1000);
+        lstUSB.addItem(QStringLiteral("x"));
+    }
+    tk::TextBox txtText{this, QStringLiteral("txtText")};
+    tk::TextBox txtNumber{this, QStringLiteral("txtNumber")};
+    tk::MaskedEdit txtFrequency{this, QStringLiteral("txtFrequency")};
+    tk::ComboBox ccInc{this, QStringLiteral("ccInc")};
+    tk::ComboBox ccAgain{this, QStringLiteral("ccAgain")};
+    tk::ComboBox cbBaud{this, QStringLiteral("cbBaud")};
+    tk::ListBox lstUSB{this, QStringLiteral("lstUSB")};
+};
+
+// Where a drag over the control arrives: the line edit of a box or of an editable list, the
+// items' area of a list box, else the control itself.
+QWidget* dropTarget(tk::Control& c)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget()))
+        return combo->lineEdit() != nullptr ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    if (auto* list = qobject_cast<QListWidget*>(c.widget()))
+        return list->viewport();
+    return c.widget()->focusProxy() != nullptr ? c.widget()->focusProxy() : c.widget();
+}
+
+// What the control shows as its text.
+QString shownText(tk::Control& c)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(c.widget()))
+        return combo->currentText();
+    if (auto* list = qobject_cast<QListWidget*>(c.widget())) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items.join(QLatin1Char('|'));
+    }
+    return static_cast<tk::TextBox&>(c).text();
+}
+
+}  // namespace
+
+// A drop is a road into a control's text that no filter sees: every control refuses it, so
+// that a drag source never deletes a text that went nowhere.
+TEST(Drop, EveryControlRefusesADropAndKeepsItsText)
+{
+    DropWindow w;
+    ASSERT_TRUE(tk::testing::showAndActivate(w));
+    w.txtText.setText(QStringLiteral("Abc"));
+    w.txtNumber.setText(QStringLiteral("123"));
+    w.txtFrequency.setText(QStringLiteral("148.3375"));
+    const struct {
+        const char* text;
+        Qt::DropActions actions;
+    } drops[] = {
+        {"77", Qt::CopyAction | Qt::MoveAction},
+        {"77", Qt::MoveAction},
+        {"", Qt::MoveAction},  // nothing to insert
+    };
+    tk::Control* const controls[] = {&w.txtText, &w.txtNumber, &w.txtFrequency, &w.ccInc,
+                                     &w.ccAgain, &w.cbBaud,    &w.lstUSB};
+    for (tk::Control* c : controls) {
+        for (const auto& d : drops) {
+            SCOPED_TRACE(c->name().toStdString() + ": \"" + d.text + "\" with actions " +
+                         std::to_string(d.actions.toInt()));
+            QWidget* target = dropTarget(*c);
+            const QString before = shownText(*c);
+            QMimeData data;
+            data.setText(QString::fromUtf8(d.text));
+            const QPoint at = target->rect().center();
+            // As a drag over the window delivers it: enter, move, then the drop.
+            QDragEnterEvent enter(at, d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at, d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &move);
+            QDropEvent drop(QPointF(at), d.actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            EXPECT_FALSE(enter.isAccepted());
+            EXPECT_FALSE(move.isAccepted());
+            EXPECT_FALSE(drop.isAccepted());
+            EXPECT_EQ(shownText(*c), before);
+        }
     }
 }

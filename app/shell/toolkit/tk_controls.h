@@ -105,7 +105,8 @@ private:
 };
 
 // A text box. MaxLength limits what goes in by every road (typing, with any modifier, paste,
-// input method), not text set by code; text set by code is cut at its first NUL. The
+// input method), not text set by code; text set by code is cut at its first NUL, while by
+// any other road a NUL is a character the box does not take, and no key its filter sees. The
 // key-press filter sees every character before it goes in, each character of a key that
 // brings several, and characters that come by paste or from an input method; drops are
 // refused. Whatever the filter passes, no road puts in a character the box does not draw
@@ -228,7 +229,8 @@ enum class ComboStyle {
 };
 
 // A drop-down list. As a drop-down combo it also has a text the user can type into; typed
-// text is no choice: it selects no entry and runs no onClick, also when it matches one.
+// text is no choice: it selects no entry and runs no onClick, also when it matches one. Like
+// a text box, that text refuses drops.
 class ComboBox : public ListControl {
 public:
     ComboBox(Parent parent, const QString& name, int index = -1);

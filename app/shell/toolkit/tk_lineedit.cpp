@@ -50,12 +50,13 @@ bool typesText(const QKeyEvent& e)
     return !text.isEmpty() && text.front().unicode() >= 32 && text.front().unicode() != 127;
 }
 
-// Calls `f` with the code of each character of `text` up to its first NUL, a surrogate pair
-// as one code (beyond 0xFFFF, which no box takes), so that half of one never goes in alone.
+// Calls `f` with the code of each character of the whole `text`, a NUL as 0 (a pasted text
+// goes on after it, and a digit box refuses it whole), a surrogate pair as one code (beyond
+// 0xFFFF, which no box takes), so that half of one never goes in alone.
 template <class F>
 void forEachCharacter(const QString& text, F f)
 {
-    for (qsizetype i = 0; i < text.size() && !text[i].isNull(); ++i) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             f(static_cast<int>(QChar::surrogateToUcs4(text[i], text[i + 1])));
             ++i;
@@ -98,6 +99,9 @@ LineEdit::LineEdit(QWidget* parent, TextBox& owner) : QLineEdit(parent), owner_(
 
 bool LineEdit::keyPress(int& code)
 {
+    // A NUL is no key: 0 is how a handler swallows one, so it never reaches the handler.
+    if (code == 0)
+        return false;
     if (owner_.onKeyPress) {
         try {
             owner_.fire([&] { owner_.onKeyPress(code); });
