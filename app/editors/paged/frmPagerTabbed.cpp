@@ -282,7 +282,7 @@ void frmPagerTabbed::frequencyLostFocus()
 
 void frmPagerTabbed::frequencyValidate(bool& cancel)
 {
-    checkFrequency(frequencyWithZeros(generalPage().txtFrequency), cancel);
+    checkFrequency(frequencyBoxValue(generalPage().txtFrequency), cancel);
 }
 
 // ---- Dependencies ---------------------------------------------------------------------------

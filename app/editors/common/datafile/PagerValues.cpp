@@ -55,7 +55,7 @@ void keepText(char (&text)[N], bool (*kept)(char))
 
 void keepFrequency(char (&frequency)[frequencyPlaces])
 {
-    const auto kept = frequencyWithZeros(frequency);
+    const auto kept = storedFrequency(frequency);
     std::copy(kept.begin(), kept.end(), frequency);
 }
 
@@ -156,7 +156,7 @@ bool isUnfilledFrequencyPlace(char c)
     return c == ' ' || c == '\0' || c == frequencyPrompt;
 }
 
-std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequency)
+std::array<char, frequencyPlaces> storedFrequency(std::span<const char> frequency)
 {
     std::array<char, frequencyPlaces> kept;
     kept.fill(' ');
@@ -175,7 +175,7 @@ std::uint8_t q3IFMultiplier(std::span<const char> frequency)
     // Tenths of a kHz from the seven places around the point, each read as the encoder reads
     // it (its character code less that of "0").
     std::int64_t tenthsKHz = 0;
-    const auto places = frequencyWithZeros(frequency);
+    const auto places = storedFrequency(frequency);
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (i != frequencyPointPlace)
             tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(places[i]) - '0');
