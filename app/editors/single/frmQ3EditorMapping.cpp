@@ -8,6 +8,7 @@
 #include "ViewChecks.h"
 #include "q3Lists.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,9 +51,9 @@ std::uint8_t frmQ3Editor::showFrequencyBand()
     const std::uint8_t band = q3BandCode(frequency);
     lblFreqBand.setCaption(q3BandText(band));
     // The encoder stores the frequency's multiplier whatever the label says.
-    const QByteArray places = frequency.toLatin1();
-    lblIFMulti.setCaption(QString::number(
-        pagerfile::q3IFMultiplier(std::span(places.constData(), static_cast<std::size_t>(places.size())))));
+    std::array<char, pagerfile::frequencyPlaces> stored;
+    storeFieldText(frequency, stored);
+    lblIFMulti.setCaption(QString::number(pagerfile::q3IFMultiplier(stored)));
     return band;
 }
 

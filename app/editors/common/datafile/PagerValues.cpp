@@ -170,15 +170,16 @@ std::array<char, frequencyPlaces> storedFrequency(std::span<const char> frequenc
     return kept;
 }
 
-std::uint8_t q3IFMultiplier(std::span<const char> frequency)
+std::uint8_t q3IFMultiplier(std::span<const char, frequencyPlaces> frequency)
 {
-    // Tenths of a kHz from the seven places around the point, each read as the encoder reads
-    // it (its character code less that of "0").
+    // The same rule as the encoder's, frequencyMultiplier and frequencyKHz in the library
+    // (link/codec/q3_codec.cpp, link/codec/synthesizer.cpp), which the application cannot
+    // call: a change to one is made to both. Tenths of a kHz from the seven places around the
+    // point, each read as the encoder reads it (its character code less that of "0").
     std::int64_t tenthsKHz = 0;
-    const auto places = storedFrequency(frequency);
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t i = 0; i < frequency.size(); ++i) {
         if (i != frequencyPointPlace)
-            tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(places[i]) - '0');
+            tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(frequency[i]) - '0');
     }
     if (tenthsKHz < 2'000'000)
         return 1;

@@ -46,9 +46,10 @@ bool isUnfilledFrequencyPlace(char c);
 // `frequency` (cut or blank-padded to eight places) stored so; any other character stays.
 std::array<char, frequencyPlaces> storedFrequency(std::span<const char> frequency);
 
-// The IF multiplier that the Q2/Q3 encoder stores for the frequency: 1 below 200 MHz, 2 up to
-// 900 MHz, 5 above.
-std::uint8_t q3IFMultiplier(std::span<const char> frequency);
+// The IF multiplier that the Q2/Q3 encoder stores for a stored frequency (storedFrequency): 1
+// below 200 MHz, 2 up to 900 MHz, 5 above, each place read as the encoder reads it, so an
+// unfilled place is not a zero here.
+std::uint8_t q3IFMultiplier(std::span<const char, frequencyPlaces> frequency);
 
 // The record's frequency and password fields (none for a Q4 password). `record` has the
 // family's record length.
