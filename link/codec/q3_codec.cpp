@@ -95,7 +95,9 @@ std::uint32_t get24(const std::uint8_t* in) {
     return in[0] | static_cast<std::uint32_t>(in[1]) << 8 | static_cast<std::uint32_t>(in[2]) << 16;
 }
 
-// The frequency multiplier from the frequency in kHz.
+// The frequency multiplier from the frequency in kHz. The application keeps the same rule in
+// pagerfile::q3IFMultiplier (app/editors/common/datafile/PagerValues.cpp), as it cannot call
+// this one: a change to one is made to both.
 std::uint8_t frequencyMultiplier(double kHz) {
     if (kHz < 200000.0) return 1;
     if (kHz <= 900000.0) return 2;

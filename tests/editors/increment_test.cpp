@@ -249,4 +249,40 @@ TEST_F(Q6PagerWrite, KeepSerialWriteKeepsThePagersSerialNumber)
     EXPECT_EQ(Q6Globals::record.capcodes[0].capcode, 3000);
 }
 
+// The simple view writes without a page: its pages come with the full view, and the
+// keep-serial box, which the simple view does not show, counts as unticked.
+TEST_F(Q6PagerWrite, WriteInTheSimpleViewCreatesNoPage)
+{
+    Window w = openWindow(TabbedFamily::Q6);
+    auto& frame = *w.frame;
+    frmPagerTabbed& v = w.v();
+    const auto noPage = [&] {
+        for (PageId id : pageOrder)
+            EXPECT_EQ(v.existingPage(id), nullptr) << pageName(id);
+    };
+    const auto panel3 = [&] { return frame.StatusBar1.panelText(3); };
+    tk::TextBox& capcode = v.simpleCapcodeControl1.txtCapcode[0];
+    capcode.setText(QStringLiteral("4000"));
+    bool cancel = false;
+    capcode.onValidate(cancel);  // the user leaves the box
+    ASSERT_FALSE(cancel);
+
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return frame.btnWrite.enabled(); }));
+    frame.btnWrite_Click();
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return panel3() == frametext::pagerWritten; }, std::chrono::seconds(20)))
+        << panel3().toStdString();
+    EXPECT_FALSE(v.fullView());
+    noPage();
+    EXPECT_EQ(Q6Globals::record.capcodes[0].capcode, 4000);
+
+    // The pager holds what the simple view showed.
+    Q6Globals::record.capcodes[0].capcode = 5;
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return frame.btnRead.enabled(); }));
+    frame.btnRead_Click();
+    ASSERT_TRUE(tk::testing::waitUntil([&] { return panel3() == frametext::pagerRead; }, std::chrono::seconds(20)));
+    EXPECT_EQ(Q6Globals::record.capcodes[0].capcode, 4000);
+    EXPECT_EQ(capcode.text(), "4000");
+    noPage();
+}
+
 }  // namespace

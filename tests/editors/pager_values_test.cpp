@@ -172,23 +172,26 @@ TEST(PagerValues, NothingElseChangesAndASecondLoadKeepsTheRecord)
     }
 }
 
-// The IF multiplier a loaded Q2/Q3 record holds is the one the encoder stores for its frequency,
-// whatever the file's byte.
+// The IF multiplier a loaded Q2/Q3 record holds is the one the encoder stores for its stored
+// frequency, whatever the file's byte. q3IFMultiplier reads each place as the encoder does:
+// an unfilled place is a zero only once the frequency is stored.
 TEST(PagerValues, TheIFMultiplierIsTheFrequencys)
 {
     const struct {
         const char* frequency;
-        int multiplier;
-    } rows[] = {{"148.3375", 1}, {"199.9999", 1}, {"200.0000", 2}, {"462.0125", 2}, {"900.0000", 2},
-                {"900.0001", 5}, {"929.0125", 5}, {"46_.01  ", 2}};
+        int loaded;  // the record's multiplier after Load, its frequency stored
+        int asIs;    // q3IFMultiplier of the text as it stands
+    } rows[] = {{"148.3375", 1, 1}, {"199.9999", 1, 1}, {"200.0000", 2, 2}, {"462.0125", 2, 2},
+                {"900.0000", 2, 2}, {"900.0001", 5, 5}, {"929.0125", 5, 5}, {"1__.0000", 1, 2},
+                {"9__.____", 2, 5}, {"20 .0000", 2, 1}, {"9:0.0000", 5, 5}, {"2/9.9999", 1, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.frequency);
         kestrix::Q3Record r{};
         std::memcpy(r.frequency, row.frequency, sizeof r.frequency);
         r.ifMulti = 7;
         keepPagerValues(Family::Q3, std::as_writable_bytes(std::span(&r, 1)));
-        EXPECT_EQ(r.ifMulti, row.multiplier);
-        EXPECT_EQ(q3IFMultiplier(std::span<const char>(row.frequency, 8)), row.multiplier);
+        EXPECT_EQ(r.ifMulti, row.loaded);
+        EXPECT_EQ(q3IFMultiplier(std::span<const char, 8>(row.frequency, 8)), row.asIs);
     }
 }
 

@@ -358,7 +358,7 @@ TEST_P(Mapping, FrequencyThatDoesNotFitTheMaskEmptiesTheBox)
     w->showRecord();
     setField(Q3Globals::record.frequency, "abc");
     w->showRecord();
-    EXPECT_EQ(frequencyWithZeros(w->txtFrequencyMaskEdit), "000.0000");
+    EXPECT_EQ(frequencyBoxValue(w->txtFrequencyMaskEdit), "000.0000");
     bool cancel = false;
     w->frequencyValidate(cancel);
     EXPECT_TRUE(cancel);

@@ -44,7 +44,7 @@ std::vector<ViewCheck> simpleViewChecks(pagerfile::Family family, std::span<cons
         checks.push_back({&box, [&box, checkCapcodeBox](bool& cancel) { checkCapcodeBox(box, cancel); }});
     }
     checks.push_back({nullptr, [family, record, checkWindowFrequency](bool& cancel) {
-                          checkWindowFrequency(frequencyWithZeros(pagerfile::frequencyField(family, record)), cancel);
+                          checkWindowFrequency(frequencyBoxValue(pagerfile::frequencyField(family, record)), cancel);
                       }});
     checks.push_back({nullptr, [family, record](bool& cancel) {
                           // The view stores the record's characters as they are.
@@ -54,7 +54,7 @@ std::vector<ViewCheck> simpleViewChecks(pagerfile::Family family, std::span<cons
     return checks;
 }
 
-QString frequencyWithZeros(const tk::MaskedEdit& box)
+QString frequencyBoxValue(const tk::MaskedEdit& box)
 {
     return replaceCharWithZero(box.text(), QString(box.promptChar()));
 }
@@ -85,10 +85,10 @@ QString frequencyBoxText(std::span<const char> frequency)
     return fitsFrequencyBox(text) ? text : QString();
 }
 
-QString frequencyWithZeros(std::span<const char> frequency)
+QString frequencyBoxValue(std::span<const char> frequency)
 {
     const QByteArray shown = frequencyBoxText(frequency).toLatin1();
-    const auto stored = pagerfile::frequencyWithZeros(std::span(shown.constData(), static_cast<std::size_t>(shown.size())));
+    const auto stored = pagerfile::storedFrequency(std::span(shown.constData(), static_cast<std::size_t>(shown.size())));
     return byteArrayToString(std::span<const char>(stored));
 }
 

@@ -31,24 +31,26 @@ bool runViewChecks(std::vector<ViewCheck> checks, const tk::Control* focused);
 // The checks of a simple view, which shows the capcode control and keeps the rest of the record
 // unshown, each as its full view checks it: the capcode box of every enabled row of the control
 // goes through `checkCapcodeBox`; the record's frequency (as the full view stores it,
-// frequencyWithZeros) goes through `checkWindowFrequency`, and its password through
+// frequencyBoxValue) goes through `checkWindowFrequency`, and its password through
 // checkPassword while the record asks for it. Only the capcode boxes take the focus.
 std::vector<ViewCheck> simpleViewChecks(pagerfile::Family family, std::span<const std::byte> record,
                                         simpleCapcodeControl& control,
                                         const std::function<void(tk::TextBox& box, bool& cancel)>& checkCapcodeBox,
                                         const std::function<void(const QString& frequency, bool& cancel)>& checkWindowFrequency);
 
-// A frequency box's text with the unfilled places of its mask read as zeros.
-QString frequencyWithZeros(const tk::MaskedEdit& box);
+// The frequency a frequency box gives, which the windows check and store: its text with
+// the unfilled places of its mask read as zeros.
+QString frequencyBoxValue(const tk::MaskedEdit& box);
 
-// What a frequency box ("###.####", prompt "_") shows for a record's frequency: the text
-// when each digit place holds a digit, a blank or the prompt and the fourth place the "."
-// (a text cut short leaves the places after it unfilled), else an empty box, which the
-// frequency check refuses; so a box never keeps another record's frequency.
+// What a frequency box ("###.####", prompt pagerfile::frequencyPrompt) shows for a record's
+// frequency: the text when each digit place holds a digit, a blank or the prompt and the
+// fourth place the "." (a text cut short leaves the places after it unfilled), else an empty
+// box, which the frequency check refuses; so a box never keeps another record's frequency.
 QString frequencyBoxText(std::span<const char> frequency);
-// A record's frequency as the full views check it: frequencyBoxText with the unfilled
-// places read as zeros. The simple views, which keep the record's frequency, check this.
-QString frequencyWithZeros(std::span<const char> frequency);
+// The frequency a box showing the record's frequency gives: frequencyBoxText with the
+// unfilled places read as zeros. The simple views, which keep the record's frequency, check
+// this. Unlike pagerfile::storedFrequency, a text the box cannot show gives "000.0000".
+QString frequencyBoxValue(std::span<const char> frequency);
 
 // The frequency check of the windows: unless the frequency has a band, lies on the
 // synthesizer grid and `windowAccepts` it, shows "Frequency is Invalid, please try

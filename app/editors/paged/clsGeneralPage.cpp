@@ -10,6 +10,7 @@
 #include "KeyFilters.h"
 #include "Language.h"
 #include "NumberText.h"
+#include "PagerValues.h"
 #include "TextBytes.h"
 #include "ViewChecks.h"
 
@@ -143,7 +144,7 @@ clsTabbedGeneralPage::clsTabbedGeneralPage(const PageContext& context)
         "If checked, the existing serial number in the pager will be maintained after a write operation."));
     SerNumKeep.setBounds(3000, 780, 255, 315);
     txtFrequency.setMask(QStringLiteral("###.####"));
-    txtFrequency.setPromptChar(QLatin1Char('_'));
+    txtFrequency.setPromptChar(QLatin1Char(pagerfile::frequencyPrompt));
     txtFrequency.setMaxLength(8);
     txtFrequency.setBounds(1755, 1320, 1440, 315);
     lblGeneralFrequencyBand.setToolTip(QStringLiteral("Indicates the band that the selected frequency belongs in"));
@@ -313,7 +314,7 @@ void clsTabbedGeneralPage::save(TabbedRecord into)
     into.visit([&](auto& r) {
         storeFieldText(txtSerialNo.text(), r.serialNo);
         // Unfilled places go in as the zeros the frequency check read.
-        storeFieldText(frequencyWithZeros(txtFrequency), r.frequency);
+        storeFieldText(frequencyBoxValue(txtFrequency), r.frequency);
         storeListIndex(cbBaud, r.baud, baudIndexToCode);
         storeListIndex(cbPOCSAGPolarity, r.pocsagPolarity, [](int i) { return pagehelp::clamp(i, 0, 1); });
     });

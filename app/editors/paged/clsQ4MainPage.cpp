@@ -116,7 +116,7 @@ std::optional<QString> clsQ4MainPage::save(kestrix::Q4Record& into)
     for (const Number& n : numbers)
         n.field = *textToInt32(n.box.text());
     // Unfilled places of the mask are stored as the zeros the validation read.
-    const QString frequency = frequencyWithZeros(f.txtFrequency);
+    const QString frequency = frequencyBoxValue(f.txtFrequency);
     storeFieldText(frequency, into.frequency);
     into.band = getQ4FrequencyBand(frequency);
     storeListIndex(f.cbBaud, into.baud);

@@ -2,6 +2,7 @@
 
 #include "CapcodeIncrement.h"
 #include "EditorRecords.h"
+#include "PagerValues.h"
 #include "ShellHelpers.h"
 #include "ViewChecks.h"
 
@@ -127,7 +128,7 @@ frmPagerQ4::frmPagerQ4(QWidget* parent)
     lblFrequency.setCaption(QStringLiteral("Frequency"));
     lblFrequency.setBounds(120, 960, 1900, 255);
     txtFrequency.setMask(QStringLiteral("###.####"));
-    txtFrequency.setPromptChar(QLatin1Char('_'));
+    txtFrequency.setPromptChar(QLatin1Char(pagerfile::frequencyPrompt));
     txtFrequency.setMaxLength(8);
     txtFrequency.setBounds(2040, 900, 1000, 315);
     txtFrequency.onValidate = [this](bool& cancel) { frequencyValidate(cancel); };
@@ -261,7 +262,7 @@ void frmPagerQ4::frequencyValidate(bool& cancel)
 {
     // The pager keeps its band in three bits: a frequency outside the eight Q4 bands, which
     // the band label calls "invalid", would go to the pager with the band of 135-143 MHz.
-    const QString f = frequencyWithZeros(txtFrequency);
+    const QString f = frequencyBoxValue(txtFrequency);
     checkFrequency(f, cancel, getQ4FrequencyBand(f) < 8);
 }
 

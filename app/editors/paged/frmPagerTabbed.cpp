@@ -223,9 +223,12 @@ tk::TextBox& frmPagerTabbed::serialBox()
     return generalPage().txtSerialNo;
 }
 
-tk::CheckBox& frmPagerTabbed::keepSerialBox()
+bool frmPagerTabbed::keepSerialChecked() const
 {
-    return generalPage().SerNumKeep;
+    if (!fullView())
+        return false;
+    const auto* general = existingPageAs<clsTabbedGeneralPage>(PageId::General);
+    return general != nullptr && general->SerNumKeep.value() == 1;
 }
 
 // ---- Increments -----------------------------------------------------------------------------
@@ -282,7 +285,7 @@ void frmPagerTabbed::frequencyLostFocus()
 
 void frmPagerTabbed::frequencyValidate(bool& cancel)
 {
-    checkFrequency(frequencyWithZeros(generalPage().txtFrequency), cancel);
+    checkFrequency(frequencyBoxValue(generalPage().txtFrequency), cancel);
 }
 
 // ---- Dependencies ---------------------------------------------------------------------------

@@ -63,9 +63,11 @@ public:
     // The step after a verified write: the full view increments its own boxes, the simple
     // view lets the capcode control do it.
     void incrementAfterWrite();
-    // The serial box and the keep-serial box (both on the General tab).
+    // The serial box (on the General tab).
     tk::TextBox& serialBox();
-    tk::CheckBox& keepSerialBox();
+    // The keep-serial box is ticked. The simple view has no such box for the user, so there it
+    // is unticked, as the box starts; the full view asks the General page's box. Creates no page.
+    bool keepSerialChecked() const;
     bool fullView() const;
 
     // ---- What the pages use -------------------------------------------------------------

@@ -42,7 +42,7 @@ protected:
 private:
     // EditorAdapter
     void loadView() override { view_.loadCapcodeControl(); }
-    bool keepSerialChecked() const override { return const_cast<frmPagerTabbed&>(view_).keepSerialBox().value() == 1; }
+    bool keepSerialChecked() const override { return view_.keepSerialChecked(); }
     void showSerialNumber() override { view_.serialBox().setText(serialNumberText(record_.serialNo)); }
     void recordToView() override { view_.showRecord(); }
     std::optional<QString> collect(Record& into) override

@@ -266,7 +266,7 @@ void frmQ3Editor::buildGeneralTab()
         .setWordWrap(true);
     addLabel(Frame2, QStringLiteral("lblFrequency"), QStringLiteral("Frequency"), 120, 1120, 1320);
     txtFrequencyMaskEdit.setMask(QStringLiteral("###.####"));
-    txtFrequencyMaskEdit.setPromptChar(QLatin1Char('_'));
+    txtFrequencyMaskEdit.setPromptChar(QLatin1Char(pagerfile::frequencyPrompt));
     txtFrequencyMaskEdit.setMaxLength(8);
     txtFrequencyMaskEdit.setBounds(1500, 1080, 1380, 315);
     txtFrequencyMaskEdit.setToolTip(QStringLiteral("Enter the frequency for this device"));
@@ -792,7 +792,7 @@ void checkQ3Frequency(const QString& frequency, bool& cancel)
 
 void frmQ3Editor::frequencyValidate(bool& cancel)
 {
-    checkQ3Frequency(frequencyWithZeros(txtFrequencyMaskEdit), cancel);
+    checkQ3Frequency(frequencyBoxValue(txtFrequencyMaskEdit), cancel);
 }
 
 void frmQ3Editor::frequencyChange()
@@ -810,7 +810,7 @@ void frmQ3Editor::frequencyGotFocus()
 
 void frmQ3Editor::frequencyLostFocus()
 {
-    txtFrequencyMaskEdit.setText(frequencyWithZeros(txtFrequencyMaskEdit));
+    txtFrequencyMaskEdit.setText(frequencyBoxValue(txtFrequencyMaskEdit));
 }
 
 // ---- Dependencies ---------------------------------------------------------------------------
@@ -950,7 +950,7 @@ void frmQ3Editor::keepViewValues(kestrix::Q3Record& record)
     // The pager takes its band edges from the band code, which the simple view stores as the
     // record holds it: both views get the band of the frequency, the one the full view shows
     // and stores.
-    record.band = q3BandCode(frequencyWithZeros(record.frequency));
+    record.band = q3BandCode(frequencyBoxValue(record.frequency));
     // Neither view of the reduced Q3R window reaches the password: it takes the pager's.
     if (handProgramTabHidden()) {
         const auto kept = pagerfile::keptPassword(pagerfile::Family::Q3, record.userPgmPassword);

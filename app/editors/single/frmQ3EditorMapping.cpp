@@ -8,6 +8,7 @@
 #include "ViewChecks.h"
 #include "q3Lists.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -46,13 +47,13 @@ void frmQ3Editor::showList(const QString& name, std::uint8_t code)
 
 std::uint8_t frmQ3Editor::showFrequencyBand()
 {
-    const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
+    const QString frequency = frequencyBoxValue(txtFrequencyMaskEdit);
     const std::uint8_t band = q3BandCode(frequency);
     lblFreqBand.setCaption(q3BandText(band));
     // The encoder stores the frequency's multiplier whatever the label says.
-    const QByteArray places = frequency.toLatin1();
-    lblIFMulti.setCaption(QString::number(
-        pagerfile::q3IFMultiplier(std::span(places.constData(), static_cast<std::size_t>(places.size())))));
+    std::array<char, pagerfile::frequencyPlaces> stored;
+    storeFieldText(frequency, stored);
+    lblIFMulti.setCaption(QString::number(pagerfile::q3IFMultiplier(stored)));
     return band;
 }
 
@@ -188,7 +189,7 @@ std::optional<QString> frmQ3Editor::controlsToRecord(Q3Record& r)
     flag(chkUrgentCall, r.urgentCall);
     storeFieldText(txtSerialNo.text(), r.serialNo);
     // Unfilled places of the mask are stored as zeros, never as prompt characters.
-    const QString frequency = frequencyWithZeros(txtFrequencyMaskEdit);
+    const QString frequency = frequencyBoxValue(txtFrequencyMaskEdit);
     storeFieldText(frequency, r.frequency);
     for (int g = 0; g < 4; ++g) {
         const auto gi = static_cast<std::size_t>(g);

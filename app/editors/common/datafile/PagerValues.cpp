@@ -55,7 +55,7 @@ void keepText(char (&text)[N], bool (*kept)(char))
 
 void keepFrequency(char (&frequency)[frequencyPlaces])
 {
-    const auto kept = frequencyWithZeros(frequency);
+    const auto kept = storedFrequency(frequency);
     std::copy(kept.begin(), kept.end(), frequency);
 }
 
@@ -156,7 +156,7 @@ bool isUnfilledFrequencyPlace(char c)
     return c == ' ' || c == '\0' || c == frequencyPrompt;
 }
 
-std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequency)
+std::array<char, frequencyPlaces> storedFrequency(std::span<const char> frequency)
 {
     std::array<char, frequencyPlaces> kept;
     kept.fill(' ');
@@ -170,15 +170,16 @@ std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequ
     return kept;
 }
 
-std::uint8_t q3IFMultiplier(std::span<const char> frequency)
+std::uint8_t q3IFMultiplier(std::span<const char, frequencyPlaces> frequency)
 {
-    // Tenths of a kHz from the seven places around the point, each read as the encoder reads
-    // it (its character code less that of "0").
+    // The same rule as the encoder's, frequencyMultiplier and frequencyKHz in the library
+    // (link/codec/q3_codec.cpp, link/codec/synthesizer.cpp), which the application cannot
+    // call: a change to one is made to both. Tenths of a kHz from the seven places around the
+    // point, each read as the encoder reads it (its character code less that of "0").
     std::int64_t tenthsKHz = 0;
-    const auto places = frequencyWithZeros(frequency);
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t i = 0; i < frequency.size(); ++i) {
         if (i != frequencyPointPlace)
-            tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(places[i]) - '0');
+            tenthsKHz = tenthsKHz * 10 + (static_cast<unsigned char>(frequency[i]) - '0');
     }
     if (tenthsKHz < 2'000'000)
         return 1;

@@ -23,7 +23,7 @@ namespace pagerfile {
 // - a text character that the image does not keep (outside 0x20-0x7E in a Q2/Q3 serial
 //   number or startup text and a Q6/Q7 serial number, not a letter in a Q2/Q3 canned word or
 //   tone text) becomes a blank, as the pager shows it; NULs and blanks stay;
-// - the frequency is stored as every window stores it (frequencyWithZeros);
+// - the frequency is stored as every window stores it (storedFrequency);
 // - the Q2/Q3 IF multiplier is the one the encoder computes from the frequency;
 // - a password that the record does not ask for on the pager (passwordInUse) becomes the
 //   one the pager gives back (keptPassword);
@@ -37,17 +37,19 @@ namespace pagerfile {
 void keepPagerValues(Family family, std::span<std::byte> record);
 
 // The frequency text as every window stores it: eight places with the "." in the fourth, and
-// a digit place that is unfilled (a blank, a NUL or the frequency box's prompt "_") holds "0".
+// a digit place that is unfilled (a blank, a NUL or the frequency box's prompt) holds "0".
 inline constexpr std::size_t frequencyPlaces = 8;
 inline constexpr std::size_t frequencyPointPlace = 3;
+// The prompt of every window's frequency box, which shows it in the places not yet filled.
 inline constexpr char frequencyPrompt = '_';
 bool isUnfilledFrequencyPlace(char c);
 // `frequency` (cut or blank-padded to eight places) stored so; any other character stays.
-std::array<char, frequencyPlaces> frequencyWithZeros(std::span<const char> frequency);
+std::array<char, frequencyPlaces> storedFrequency(std::span<const char> frequency);
 
-// The IF multiplier that the Q2/Q3 encoder stores for the frequency: 1 below 200 MHz, 2 up to
-// 900 MHz, 5 above.
-std::uint8_t q3IFMultiplier(std::span<const char> frequency);
+// The IF multiplier that the Q2/Q3 encoder stores for a stored frequency (storedFrequency): 1
+// below 200 MHz, 2 up to 900 MHz, 5 above, each place read as the encoder reads it, so an
+// unfilled place is not a zero here.
+std::uint8_t q3IFMultiplier(std::span<const char, frequencyPlaces> frequency);
 
 // The record's frequency and password fields (none for a Q4 password). `record` has the
 // family's record length.
