@@ -167,8 +167,9 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
             EXPECT_EQ(boxes.shown()[0].buttons, tk::MsgButtons::Ok);
             // The window keeps what it showed; a write had taken the view into the record.
             EXPECT_EQ(join(snapshotDifferences(shownBefore, snapshot(frame))), "");
-            if (row.road == Road::read)
+            if (row.road == Road::read) {
                 EXPECT_TRUE(std::equal(recordBefore.begin(), recordBefore.end(), w.record().begin()));
+            }
         } else {
             EXPECT_EQ(join(unexpectedMessages(boxes)), "");
             EXPECT_EQ(boxes.count(), 0);
