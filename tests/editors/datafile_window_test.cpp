@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -188,7 +191,9 @@ TEST_F(DataFileWindowTest, SavingOverALongerFileLeavesExactlyTheNewFile)
     frmPagerQ4 w;
     writeAll(file("big.dat"), std::vector<std::byte>(4096, std::byte{0x41}));
     dialogs.choose(file("big.dat"));
+    boxes.answer(tk::MsgResult::Yes);  // to the replace question
     w.btnSave_Click();
+    EXPECT_EQ(boxes.count(), 1);
     EXPECT_EQ(readAll(file("big.dat")).size(), 55u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
@@ -321,15 +326,49 @@ TEST_F(DataFileWindowTest, SaveThroughADanglingLinkMakesTheNamedFile)
 
 namespace {
 
-// Answers the next file dialog of the toolkit as a user does, in the real dialog: chooses the
-// filter, types the name into the file name box and presses Enter.
-class UserInFileDialog {
+// Chooses a filter in a file dialog as the user does: focuses the filter list and moves to the
+// entry with the arrow keys, which Qt takes as the user's choice.
+void chooseFilter(QFileDialog& d, int filterIndex)
+{
+    auto* filters = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (filters == nullptr) {
+        ADD_FAILURE() << "the file dialog has no filter list";
+        return;
+    }
+    filters->setFocus();
+    while (filters->currentIndex() < filterIndex - 1)
+        QTest::keyClick(filters, Qt::Key_Down);
+    while (filters->currentIndex() > filterIndex - 1)
+        QTest::keyClick(filters, Qt::Key_Up);
+}
+
+// Presses the dialog's own button (Save or Open) as the user does.
+void pressAccept(QFileDialog& d, QDialogButtonBox::StandardButton which, const QString& what)
+{
+    auto* buttons = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* accept = buttons != nullptr ? buttons->button(which) : nullptr;
+    if (accept != nullptr)
+        tk::testing::waitUntil([&] { return accept->isEnabled(); }, std::chrono::seconds(2));
+    if (accept == nullptr || !accept->isEnabled()) {
+        ADD_FAILURE() << "the file dialog has no button to press for " << what.toStdString();
+        d.reject();
+        return;
+    }
+    QTest::mouseClick(accept, Qt::LeftButton);
+    // A dialog still open did not take the name.
+    if (d.isVisible()) {
+        ADD_FAILURE() << "the file dialog did not take " << what.toStdString();
+        d.reject();
+    }
+}
+
+// Runs `user` inside the next real file dialog of the toolkit.
+class InFileDialog {
 public:
-    UserInFileDialog(const QString& folder, const QString& typed, int filterIndex)
-        : previous_(tk::setFileDialogHandler({}))
+    explicit InFileDialog(std::function<void(QFileDialog&)> user) : previous_(tk::setFileDialogHandler({}))
     {
         poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this, folder, typed, filterIndex] {
+        QObject::connect(&poll_, &QTimer::timeout, [this, user = std::move(user)] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (d == nullptr) {
                 if (++polls_ > 500) {
@@ -340,38 +379,13 @@ public:
             }
             poll_.stop();
             shown = true;
-            d->selectNameFilter(d->nameFilters().value(filterIndex - 1));
-            auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (edit == nullptr) {
-                ADD_FAILURE() << "the file dialog has no file name box";
-                d->reject();
-                return;
-            }
-            d->setDirectory(folder);
-            edit->clear();
-            QTest::keyClicks(edit, typed);
-            // The dialog's own button, as the user presses it.
-            auto* buttons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QPushButton* save = buttons != nullptr ? buttons->button(QDialogButtonBox::Save) : nullptr;
-            if (save != nullptr)
-                tk::testing::waitUntil([&] { return save->isEnabled(); }, std::chrono::seconds(2));
-            if (save == nullptr || !save->isEnabled()) {
-                ADD_FAILURE() << "the file dialog has no Save button to press for " << typed.toStdString();
-                d->reject();
-                return;
-            }
-            QTest::mouseClick(save, Qt::LeftButton);
-            // A dialog still open did not take the name.
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the file dialog did not take " << typed.toStdString();
-                d->reject();
-            }
+            user(*d);
         });
         poll_.start();
     }
-    ~UserInFileDialog() { tk::setFileDialogHandler(std::move(previous_)); }
-    UserInFileDialog(const UserInFileDialog&) = delete;
-    UserInFileDialog& operator=(const UserInFileDialog&) = delete;
+    ~InFileDialog() { tk::setFileDialogHandler(std::move(previous_)); }
+    InFileDialog(const InFileDialog&) = delete;
+    InFileDialog& operator=(const InFileDialog&) = delete;
 
     bool shown = false;
 
@@ -379,6 +393,34 @@ private:
     tk::FileDialogHandler previous_;
     QTimer poll_;
     int polls_ = 0;
+};
+
+// Answers the next Save dialog as a user does, in the real dialog: goes to the folder, chooses
+// the filter, types the name into the file name box (or keeps the name offered) and presses
+// Save. `nameShown` is what the name box shows when Save is pressed.
+class UserInFileDialog : public InFileDialog {
+public:
+    UserInFileDialog(const QString& folder, const QString& typed, int filterIndex)
+        : InFileDialog([this, folder, typed, filterIndex](QFileDialog& d) {
+              auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+              if (edit == nullptr) {
+                  ADD_FAILURE() << "the file dialog has no file name box";
+                  d.reject();
+                  return;
+              }
+              d.setDirectory(folder);
+              chooseFilter(d, filterIndex);
+              if (!typed.isEmpty()) {
+                  edit->clear();
+                  QTest::keyClicks(edit, typed);
+              }
+              nameShown = edit->text();
+              pressAccept(d, QDialogButtonBox::Save, nameShown);
+          })
+    {
+    }
+
+    QString nameShown;
 };
 
 class SaveDialogTest : public EditorTest {};
@@ -406,6 +448,9 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndNamesTheDataFile)
         {"name without extension, its data file there, No", "pager7", 1, true, tk::MsgResult::No, "pager7.dat"},
         {"name with .dat", "pager8.dat", 1, false, {}, "pager8.dat"},
         {"name without extension, all files", "pager9", 2, false, {}, "pager9"},
+        // The name last chosen, kept as offered while the user picks all files.
+        {"offered name, all files", "", 2, false, {}, "pager8.dat"},
+        {"offered name, its file there, all files, No", "", 2, true, tk::MsgResult::No, "pager8.dat"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -417,12 +462,15 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndNamesTheDataFile)
             writeAll(saved, otherFamily);
         frmPagerQ4 w;
         w.txtPagerNo.setText("42");
+        if (*row.typed == 0)
+            w.lastFileName = file("pager8.dat");
         if (row.existing)
             boxes.answer(row.answer);
 
         UserInFileDialog user(QString::fromStdString(dir.string()), row.typed, row.filterIndex);
         w.btnSave_Click();
         ASSERT_TRUE(user.shown);
+        EXPECT_EQ(user.nameShown, QString(*row.typed != 0 ? row.typed : "pager8.dat"));
 
         const bool replaced = !row.existing || row.answer == tk::MsgResult::Yes;
         if (row.existing) {
@@ -448,4 +496,91 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndNamesTheDataFile)
         // Nothing else is left in the folder: no file under the typed name, no temporary.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
     }
+}
+
+// The replace question in the real message box: Enter, Escape and closing the box keep the
+// file byte for byte; only Yes, by its key or a click, replaces it.
+TEST_F(SaveDialogTest, EnterOnTheReplaceQuestionKeepsTheFile)
+{
+    using tk::testing::RealMessageBoxes;
+    const std::vector<std::byte> other(100, std::byte{0x5A});
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        bool replaced;
+    } rows[] = {
+        {"Enter", [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Return); }, false},
+        {"keypad Enter", [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Enter, Qt::KeypadModifier); }, false},
+        {"Escape", [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Escape); }, false},
+        {"closed", [](QMessageBox& b) { b.close(); }, false},
+        {"No", [](QMessageBox& b) { RealMessageBoxes::clickButton(b, QMessageBox::No); }, false},
+        {"Y", [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Y); }, true},
+        {"Yes", [](QMessageBox& b) { RealMessageBoxes::clickButton(b, QMessageBox::Yes); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = file("old.dat");
+        writeAll(path, other);
+        frmPagerQ4 w;
+        w.txtPagerNo.setText("42");
+        FileDialogs dialogs;
+        dialogs.choose(path);
+        RealMessageBoxes user(row.answer);
+        w.btnSave_Click();
+        EXPECT_EQ(user.texts(), QStringList{"old.dat already exists.\nDo you want to replace it?"});
+        const std::vector<uint8_t> bytes = readAll(path);
+        if (row.replaced) {
+            EXPECT_EQ(bytes.size(), 55u);
+        } else {
+            EXPECT_EQ(bytes, std::vector<uint8_t>(100, 0x5A));
+        }
+    }
+}
+
+// Load with "All Files" lists a file whose name has no extension, one that Save made under
+// "All Files", and loads it when the user picks it.
+TEST_F(SaveDialogTest, LoadWithAllFilesListsANameWithoutExtension)
+{
+    kestrix::Q4Record saved{};
+    {
+        frmPagerQ4 w;
+        w.txtPagerNo.setText("987");
+        UserInFileDialog user(QString::fromStdString(dir.string()), "pager9", 2);
+        w.btnSave_Click();
+        ASSERT_TRUE(user.shown) << boxes.prompts().join(QLatin1Char('|')).toStdString();
+        saved = Q4Globals::record;
+    }
+    ASSERT_TRUE(std::filesystem::is_regular_file(dir / "pager9"));
+    frmPagerQ4 w;  // starts with the defaults
+    ASSERT_NE(w.txtPagerNo.text(), "987");
+    bool listed = false;
+    InFileDialog user([&](QFileDialog& d) {
+        d.setDirectory(QString::fromStdString(dir.string()));
+        chooseFilter(d, 2);
+        auto* view = d.findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        // The user clicks the file where the list shows it.
+        QModelIndex shown;
+        listed = tk::testing::waitUntil([&] {
+            const QModelIndex folder = view->rootIndex();
+            for (int r = 0; r < view->model()->rowCount(folder); ++r) {
+                const QModelIndex i = view->model()->index(r, 0, folder);
+                if (i.data().toString() == QLatin1String("pager9") && !view->isRowHidden(r))
+                    shown = i;
+            }
+            return shown.isValid();
+        });
+        if (!listed) {
+            d.reject();
+            return;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(shown).center());
+        pressAccept(d, QDialogButtonBox::Open, QStringLiteral("pager9"));
+    });
+    w.btnLoad_Click();
+    ASSERT_TRUE(user.shown);
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(Q4Globals::record, saved);
+    EXPECT_EQ(w.txtPagerNo.text(), "987");
 }

@@ -263,7 +263,7 @@ TEST_P(CorruptRead, TheDefaultsEnterAsSaveStoresThemAndAsTheViewShowsThem)
         EXPECT_EQ(join(snapshotDifferences(shown, snapshot(frame))), "");
         EXPECT_TRUE(std::equal(entered.begin(), entered.end(), w.record().begin()));
 
-        const QString path = file("defaults.dat");
+        const QString path = file(fullView ? "defaults-full.dat" : "defaults-simple.dat");
         tk::testing::FileDialogs chosen;
         chosen.choose(path);
         frame.btnSave_Click();

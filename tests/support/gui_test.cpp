@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -25,13 +26,59 @@ MessageBoxes::MessageBoxes()
             answers_.pop_front();
             return a;
         }
-        return yesNoDefault_;
+        return r.defaultAnswer();
     });
 }
 
 MessageBoxes::~MessageBoxes()
 {
     setMessageBoxHandler(std::move(previous_));
+}
+
+// ---- RealMessageBoxes -------------------------------------------------------------------
+
+RealMessageBoxes::RealMessageBoxes(std::function<void(QMessageBox&)> answer)
+    : answer_(std::move(answer)), previous_(setMessageBoxHandler({}))
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        // A box answered but not yet closed (an animated click) is not answered again; one
+        // that the answer left open fails the test instead of blocking it.
+        if (box == answered_) {
+            if (++pollsSinceAnswer_ > 300) {
+                ADD_FAILURE() << "the answer left the box open: " << box->text().toStdString();
+                box->reject();
+            }
+            return;
+        }
+        answered_ = box;
+        pollsSinceAnswer_ = 0;
+        texts_ << box->text();
+        answer_(*box);
+    });
+    poll_.start();
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    setMessageBoxHandler(std::move(previous_));
+}
+
+void RealMessageBoxes::pressKey(QMessageBox& box, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+void RealMessageBoxes::clickButton(QMessageBox& box, QMessageBox::StandardButton which)
+{
+    if (QAbstractButton* b = box.button(which))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        ADD_FAILURE() << "the box has no such button";
 }
 
 QStringList MessageBoxes::prompts() const

@@ -8,8 +8,11 @@
 #include "toolkit.h"
 
 #include <QDateTime>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <chrono>
 #include <deque>
@@ -21,7 +24,7 @@
 namespace tk::testing {
 
 // Records every message box and answers it: OK boxes with Ok; Yes/No boxes from the queue
-// of answers first, then with the Yes/No default (Yes unless set).
+// of answers first, then as Enter would, with the box's default button.
 class MessageBoxes {
 public:
     MessageBoxes();
@@ -30,7 +33,6 @@ public:
     MessageBoxes& operator=(const MessageBoxes&) = delete;
 
     void answer(MsgResult r) { answers_.push_back(r); }
-    void setYesNoDefault(MsgResult r) { yesNoDefault_ = r; }
     // Runs while the box is "on screen" (e.g. to check that no tick runs meanwhile).
     std::function<void(const MessageBoxRequest&)> whileShown;
 
@@ -42,7 +44,30 @@ public:
 private:
     std::vector<MessageBoxRequest> shown_;
     std::deque<MsgResult> answers_;
-    MsgResult yesNoDefault_ = MsgResult::Yes;
+    MessageBoxHandler previous_;
+};
+
+// Lets the toolkit's real message boxes show and answers each as the user would: `answer`
+// runs inside the box's modal loop (a key press, a click, closing the box) and must end it.
+class RealMessageBoxes {
+public:
+    explicit RealMessageBoxes(std::function<void(QMessageBox&)> answer);
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes&) = delete;
+    RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+
+    const QStringList& texts() const { return texts_; }
+
+    // User actions for `answer`. A key goes where the keyboard focus is in the box.
+    static void pressKey(QMessageBox& box, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void clickButton(QMessageBox& box, QMessageBox::StandardButton which);
+
+private:
+    QStringList texts_;
+    std::function<void(QMessageBox&)> answer_;
+    QPointer<QMessageBox> answered_;
+    int pollsSinceAnswer_ = 0;
+    QTimer poll_;
     MessageBoxHandler previous_;
 };
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +89,61 @@ TEST(MessageBoxes, DefaultTitleIsTheApplicationTitle)
     EXPECT_EQ(boxes.shown()[1].buttons, tk::MsgButtons::YesNo);
 }
 
+// The real box, answered from the keyboard or the mouse: Enter presses the default button,
+// Escape and closing the box answer No, a button's letter or a click answer that button.
+TEST(MessageBoxes, EnterPressesTheDefaultButtonOfTheRealBox)
+{
+    using tk::testing::RealMessageBoxes;
+    using Answer = std::function<void(QMessageBox&)>;
+    const Answer enter = [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Return); };
+    const Answer keypadEnter = [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Enter, Qt::KeypadModifier); };
+    const Answer escape = [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Escape); };
+    const Answer close = [](QMessageBox& b) { b.close(); };
+    const Answer letterY = [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_Y); };
+    const Answer altN = [](QMessageBox& b) { RealMessageBoxes::pressKey(b, Qt::Key_N, Qt::AltModifier); };
+    const Answer clickYes = [](QMessageBox& b) { RealMessageBoxes::clickButton(b, QMessageBox::Yes); };
+    const Answer clickNo = [](QMessageBox& b) { RealMessageBoxes::clickButton(b, QMessageBox::No); };
+    const Answer clickOk = [](QMessageBox& b) { RealMessageBoxes::clickButton(b, QMessageBox::Ok); };
+    constexpr auto first = tk::MsgDefault::First;
+    constexpr auto second = tk::MsgDefault::Second;
+    constexpr auto yes = tk::MsgResult::Yes;
+    constexpr auto no = tk::MsgResult::No;
+    const struct {
+        const char* name;
+        tk::MsgButtons buttons;
+        tk::MsgDefault defaultButton;
+        Answer answer;
+        tk::MsgResult expected;
+    } rows[] = {
+        {"Yes/No, Enter", tk::MsgButtons::YesNo, first, enter, yes},
+        {"Yes/No, keypad Enter", tk::MsgButtons::YesNo, first, keypadEnter, yes},
+        {"Yes/No, Escape", tk::MsgButtons::YesNo, first, escape, no},
+        {"Yes/No, closed", tk::MsgButtons::YesNo, first, close, no},
+        {"Yes/No, click No", tk::MsgButtons::YesNo, first, clickNo, no},
+        {"Yes/No default No, Enter", tk::MsgButtons::YesNo, second, enter, no},
+        {"Yes/No default No, keypad Enter", tk::MsgButtons::YesNo, second, keypadEnter, no},
+        {"Yes/No default No, Escape", tk::MsgButtons::YesNo, second, escape, no},
+        {"Yes/No default No, closed", tk::MsgButtons::YesNo, second, close, no},
+        {"Yes/No default No, Y", tk::MsgButtons::YesNo, second, letterY, yes},
+        {"Yes/No default No, Alt+N", tk::MsgButtons::YesNo, second, altN, no},
+        {"Yes/No default No, click Yes", tk::MsgButtons::YesNo, second, clickYes, yes},
+        {"OK, Enter", tk::MsgButtons::Ok, first, enter, tk::MsgResult::Ok},
+        {"OK, click", tk::MsgButtons::Ok, first, clickOk, tk::MsgResult::Ok},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RealMessageBoxes user(row.answer);
+        const tk::MsgResult r = tk::msgBox(QStringLiteral("Replace it?"), row.buttons, tk::MsgIcon::Question,
+                                           QStringLiteral("Save"), row.defaultButton);
+        EXPECT_EQ(user.texts(), QStringList{"Replace it?"});
+        EXPECT_EQ(r, row.expected);
+    }
+    // The test double answers an unanswered box as Enter does in the real one.
+    tk::testing::MessageBoxes boxes;
+    EXPECT_EQ(tk::msgBox(QStringLiteral("?"), tk::MsgButtons::YesNo, tk::MsgIcon::Question, {}, first), yes);
+    EXPECT_EQ(tk::msgBox(QStringLiteral("?"), tk::MsgButtons::YesNo, tk::MsgIcon::Question, {}, second), no);
+}
+
 TEST(Services, Version)
 {
     const tk::Version v = tk::appVersion();
@@ -129,7 +185,11 @@ TEST(Services, FileDialogFiltersShowEachPatternOnce)
         const char* filter;
         QStringList expected;
     } cases[] = {
-        {"Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*", {"Pager Data Files(*.dat)", "All Files (*.*)"}},
+        // "*.*" matches every name where filter texts come from; here that is "*".
+        {"Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*", {"Pager Data Files(*.dat)", "All Files (*)"}},
+        {"All|*.*", {"All (*)"}},
+        {"Everything (*.*;*)|*.*;*", {"Everything (*)"}},
+        {"Data and more (*.dat *.*)|*.dat;*.*", {"Data and more (*.dat *)"}},
         {"Text|*.txt", {"Text (*.txt)"}},
         {"Pictures|*.png;*.bmp", {"Pictures (*.png *.bmp)"}},
         {"Pictures (*.png;*.bmp)|*.png;*.bmp", {"Pictures (*.png;*.bmp)"}},
@@ -173,8 +233,8 @@ TEST(Services, RealFileDialogListsTheFilters)
     dlg.setFilterIndex(2);
     EXPECT_EQ(dlg.showOpen(), tk::DialogResult::Cancelled);
     poll.stop();
-    EXPECT_EQ(filters, QStringList({"Pager Data Files(*.dat)", "All Files (*.*)"}));
-    EXPECT_EQ(selected, QStringLiteral("All Files (*.*)"));
+    EXPECT_EQ(filters, QStringList({"Pager Data Files(*.dat)", "All Files (*)"}));
+    EXPECT_EQ(selected, QStringLiteral("All Files (*)"));
 }
 
 }  // namespace

@@ -374,12 +374,12 @@ void EditorFrame::btnSave_Click()
     const auto name = showFileDialog(true);
     if (!name)
         return;
-    // A file of the user's is replaced only when the user says so; a name that is no regular
-    // file is refused by the writing below.
+    // A file of the user's is replaced only when the user says so, and Enter keeps it; a name
+    // that is no regular file is refused by the writing below.
     const QFileInfo existing(*name);
     if (existing.isFile() &&
         tk::msgBox(QString::fromLatin1(frametext::replaceFile).arg(existing.fileName()), tk::MsgButtons::YesNo,
-                   tk::MsgIcon::Question, QStringLiteral("Save")) != tk::MsgResult::Yes)
+                   tk::MsgIcon::Question, QStringLiteral("Save"), tk::MsgDefault::Second) != tk::MsgResult::Yes)
         return;
     if (!collectViewIntoRecord())
         return;

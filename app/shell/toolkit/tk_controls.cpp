@@ -32,27 +32,6 @@ namespace tk {
 
 namespace {
 
-// Refuses every drag over the widget it watches and every drop on it, as a text box does:
-// a drop taken would tell its source the text went in, whatever went in.
-class DropRefuser : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            e->ignore();
-            return true;
-        default:
-            return QObject::eventFilter(watched, e);
-        }
-    }
-};
-
 Qt::Alignment qtAlignment(Alignment a)
 {
     switch (a) {
@@ -676,8 +655,8 @@ void ComboBox::setComboStyle(ComboStyle style)
         combo()->setInsertPolicy(QComboBox::NoInsert);
         combo()->setCompleter(nullptr);
         QObject::disconnect(e, nullptr, combo(), nullptr);
+        // A drop taken would tell its source the text went in, whatever went in.
         e->setAcceptDrops(false);
-        e->installEventFilter(new DropRefuser(e));
     }
     rawSelect(listIndex());
 }

@@ -57,6 +57,7 @@ public:
         if (!request.printerName.isEmpty())
             p.setPrinterName(request.printerName);
         p.setCopyCount(request.copies);
+        nameFilesByNameOnly();  // its file name box and its file dialog list folders
         QPrintDialog d(&p, owner ? owner : QApplication::activeWindow());
         if (d.exec() != QDialog::Accepted)
             return false;

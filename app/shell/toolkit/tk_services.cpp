@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -50,9 +53,10 @@ MessageBoxHandler setMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(messageBoxHandler(), std::move(handler));
 }
 
-MsgResult msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title)
+MsgResult msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const QString& title,
+                 MsgDefault defaultButton)
 {
-    MessageBoxRequest req{prompt, buttons, icon, title.isEmpty() ? appTitle() : title};
+    MessageBoxRequest req{prompt, buttons, icon, title.isEmpty() ? appTitle() : title, defaultButton};
     if (const MessageBoxHandler& h = messageBoxHandler())
         return h(req);
 
@@ -78,7 +82,7 @@ MsgResult msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon, const 
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(req.defaultAnswer() == MsgResult::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -106,28 +110,109 @@ QStringList fileDialogFilters(const QString& filter)
 {
     static const QRegularExpression separators(QStringLiteral("[ ;]+"));
     static const QRegularExpression shownPatterns(QStringLiteral("\\(([^()]*)\\)$"));
+    const auto everyName = [](QStringList patterns) {
+        for (QString& p : patterns)
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        patterns.removeDuplicates();
+        return patterns;
+    };
     QStringList out;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
-        const QStringList patterns = parts[i + 1].split(separators, Qt::SkipEmptyParts);
+        const QStringList written = parts[i + 1].split(separators, Qt::SkipEmptyParts);
+        const QStringList patterns = everyName(written);
+        const QString joined = patterns.join(QLatin1Char(' '));
         // Qt takes the patterns from the last brackets of an entry, so a description that
-        // already ends in its patterns is the whole entry.
+        // already ends in its patterns is the whole entry, shown with the patterns used.
         const QRegularExpressionMatch shown = shownPatterns.match(description);
-        if (shown.hasMatch() && shown.captured(1).split(separators, Qt::SkipEmptyParts) == patterns)
-            out << description;
-        else
-            out << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+        if (shown.hasMatch() && shown.captured(1).split(separators, Qt::SkipEmptyParts) == written) {
+            if (patterns == written)
+                out << description;
+            else
+                out << description.left(shown.capturedStart(1)) + joined + QLatin1Char(')');
+        } else {
+            out << QStringLiteral("%1 (%2)").arg(description, joined);
+        }
     }
     return out;
 }
 
 namespace {
 
+// Types and icons from the name: a file's type by its extension, a folder as a folder.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        if (info.isDir())
+            return icon(Folder);
+        const QMimeType mime = byName(info);
+        return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName(), icon(File)));
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        // Only a regular file is ever read to tell its type; the rest is told by stat.
+        if (!info.isFile() || info.isRoot())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = byName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeType byName(const QFileInfo& info) const
+    {
+        return mimes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+    QMimeDatabase mimes_;
+};
+
+NameOnlyIconProvider& nameOnlyIconProvider()
+{
+    static NameOnlyIconProvider provider;
+    return provider;
+}
+
+void nameByNameOnly(QWidget* window)
+{
+    QAbstractFileIconProvider* provider = &nameOnlyIconProvider();
+    if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog != nullptr && dialog->iconProvider() != provider)
+        dialog->setIconProvider(provider);  // also redraws the side bar
+    for (QFileSystemModel* model : window->findChildren<QFileSystemModel*>())
+        if (model->iconProvider() != provider)
+            model->setIconProvider(provider);
+}
+
+// Dialogs of Qt's own (the printer dialog's file dialog) are made where the toolkit cannot
+// reach them, so each window is seen as it shows, before its event loop takes the first
+// listing of a folder.
+class FileViewGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                nameByNameOnly(widget);
+        }
+        return false;
+    }
+};
+
 std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner, int& chosenFilter)
 {
+    nameFilesByNameOnly();
     QFileDialog d(owner ? owner : dialogParent(), r.title);
-    d.setOption(QFileDialog::DontUseNativeDialog, QGuiApplication::platformName() == QLatin1String("offscreen"));
+    // Qt's own dialog everywhere: a desktop's native one would read files for their types.
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    nameByNameOnly(&d);  // before a folder or a file is chosen below
     const QStringList filters = fileDialogFilters(r.filter);
     if (!filters.isEmpty()) {
         d.setNameFilters(filters);
@@ -153,6 +238,15 @@ std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner
 }
 
 }  // namespace
+
+void nameFilesByNameOnly()
+{
+    static bool installed = false;
+    if (installed || QCoreApplication::instance() == nullptr)
+        return;
+    QCoreApplication::instance()->installEventFilter(new FileViewGuard(QCoreApplication::instance()));
+    installed = true;
+}
 
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler)
 {

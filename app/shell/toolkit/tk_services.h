@@ -23,17 +23,31 @@ namespace tk {
 enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Question, Information, Exclamation, Critical };
 enum class MsgResult { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+// The button that Enter presses: the first (OK or Yes) or the second (No). A question whose
+// Yes destroys something makes No its default.
+enum class MsgDefault { First, Second };
 
 struct MessageBoxRequest {
     QString prompt;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     QString title;  // already resolved: the application's title when none was given
+    MsgDefault defaultButton = MsgDefault::First;
+
+    // What Enter answers.
+    MsgResult defaultAnswer() const
+    {
+        if (buttons == MsgButtons::Ok)
+            return MsgResult::Ok;
+        return defaultButton == MsgDefault::Second ? MsgResult::No : MsgResult::Yes;
+    }
 };
 
 // A modal message box; returns the answer. Without a title of its own it shows appTitle().
+// Escape and closing a Yes/No box answer No.
 MsgResult msgBox(const QString& prompt, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = {});
+                 MsgIcon icon = MsgIcon::None, const QString& title = {},
+                 MsgDefault defaultButton = MsgDefault::First);
 
 using MessageBoxHandler = std::function<MsgResult(const MessageBoxRequest&)>;
 // Replaces the real message box (empty: the real one again); returns the previous handler.
@@ -54,8 +68,16 @@ struct FileDialogRequest {
     QString title;
 };
 // Qt's name filters for a filter text of description|patterns pairs, e.g.
-// "Data (*.dat)|*.dat|All|*.*" -> "Data (*.dat)", "All (*.*)".
+// "Data (*.dat)|*.dat|All|*.*" -> "Data (*.dat)", "All (*)". The pattern "*.*" matches
+// every name where filter texts come from; here it would match only names with a dot, so it
+// becomes "*", also where a description shows it.
 QStringList fileDialogFilters(const QString& filter);
+
+// Qt's file views tell a file's type and icon by reading its first bytes, and a read of
+// some files (/proc/kmsg) blocks until the kernel writes something. From the first call on,
+// every file view in a window the application shows (the file dialogs, the printer dialog's
+// file name box and its file dialog) tells them from the file's name alone.
+void nameFilesByNameOnly();
 // Returns the chosen file, or nullopt for a cancelled dialog.
 using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
