@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace dllinclude {
@@ -39,6 +40,7 @@ struct Binding {
     std::array<void*, exportCount> functions{};
     bool failed = false;
     std::function<void()> end;
+    std::shared_ptr<const CallObserver> observer;
 };
 
 Binding& binding()
@@ -130,6 +132,19 @@ void* resolve(ExportId id)
     return nullptr;
 }
 
+void observe(ExportId id, Result result)
+{
+    std::shared_ptr<const CallObserver> observer;
+    {
+        std::lock_guard lock(binding().guard);
+        observer = binding().observer;
+    }
+    // Unguarded: the observer may call the library itself.
+    if (observer) {
+        (*observer)(exportNames[static_cast<std::size_t>(id)], result);
+    }
+}
+
 template <typename Function, typename... Args>
 Result call(ExportId id, Args... args)
 {
@@ -138,7 +153,9 @@ Result call(ExportId id, Args... args)
         return 0;
     }
     // The application sees the low 16 bits of every result.
-    return static_cast<Result>(reinterpret_cast<Function>(function)(args...));
+    const auto result = static_cast<Result>(reinterpret_cast<Function>(function)(args...));
+    observe(id, result);
+    return result;
 }
 
 void unloadLocked(Binding& state)
@@ -206,6 +223,16 @@ void setEndApplication(std::function<void()> end)
 {
     std::lock_guard lock(binding().guard);
     binding().end = std::move(end);
+}
+
+void setCallObserver(CallObserver observer)
+{
+    std::shared_ptr<const CallObserver> shared;
+    if (observer) {
+        shared = std::make_shared<const CallObserver>(std::move(observer));
+    }
+    std::lock_guard lock(binding().guard);
+    binding().observer.swap(shared);
 }
 
 bool loadLibraryFrom(const std::string& fileOrPath)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace dllinclude {
 
@@ -73,6 +74,13 @@ Result setQ7Contents(const void* record, int32_t length);
 // loop that has not started yet), or exits the process when there is no
 // application object.
 void setEndApplication(std::function<void()> end);
+
+// For tests: runs after each call that reached the library, on the caller's
+// thread, with the export's name and the call's result, so that a test can
+// change what the library sees between two of the application's calls. An
+// empty function removes it.
+using CallObserver = std::function<void(std::string_view exportName, Result result)>;
+void setCallObserver(CallObserver observer);
 
 // For tests: forgets every binding, unloads the library and loads the given
 // file (a name searched like libkestrix.so, or a path) at once. Gives false

@@ -1,5 +1,6 @@
-// A Read or Write that breaks off tells the user and changes nothing on screen; one that
-// finishes, however slowly or after a stall, never reads as failed. Every editor, through the
+// A Read or Write that breaks off tells the user and changes nothing on screen but the serial
+// number a keep-serial read brought; one that finishes, however slowly or after a stall, never
+// reads as failed. Every editor, through the
 // simulated programmer.
 #include "roundtrip_support.h"
 
@@ -10,8 +11,12 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace roundtrip;
 
@@ -22,13 +27,22 @@ enum class Road { read, write, keepSerialWrite };
 // What the row does to the programmer once the request is out.
 enum class Trouble {
     none,
-    stallOnce,      // one reply missing: the library starts the transfer again
-    slowReply,      // one reply late, within the limits
-    refusedWord,    // a reply with status 0
-    refusedVerify,  // a verify word refused after the write went through
-    unplugged,      // the programmer unplugged mid-transfer
-    pagerPulled,    // the pager pulled mid-transfer
-    verifyRefused,  // the pager gone when the write completes: the library refuses the verify
+    stallOnce,               // one reply missing: the library starts the transfer again
+    slowReply,               // one reply late, within the limits
+    refusedWord,             // a reply with status 0
+    refusedVerify,           // a verify word refused after the write went through
+    unplugged,               // the programmer unplugged mid-transfer
+    pagerPulled,             // the pager pulled mid-transfer
+    pulledAsWriteCompletes,  // the pager pulled as the write completes: the library drops the completion
+    pulledAfterCall,         // the pager pulled between two of the window's library calls
+};
+
+// For Trouble::pulledAfterCall: the pager goes right after the first of the window's calls
+// whose name begins with `after` and that says yes, and the library has seen it go before the
+// window's next call.
+struct PullAfterCall {
+    const char* after = nullptr;
+    const char* refused = nullptr;  // the request the library then refuses, if the window makes one
 };
 
 struct Row {
@@ -36,6 +50,7 @@ struct Row {
     Road road;
     Trouble trouble;
     const char* outcome;  // panel 3 and, for a failure, the message box
+    PullAfterCall pull{};
 };
 
 constexpr Row rows[] = {
@@ -52,21 +67,68 @@ constexpr Row rows[] = {
     {"write with a refused verify word", Road::write, Trouble::refusedVerify, frametext::pagerWriteFailed},
     {"write, programmer unplugged", Road::write, Trouble::unplugged, frametext::pagerWriteFailed},
     {"write, pager pulled", Road::write, Trouble::pagerPulled, frametext::pagerWriteFailed},
-    {"write whose verify is refused", Road::write, Trouble::verifyRefused, frametext::pagerWriteFailed},
+    {"write, pager pulled as it completes", Road::write, Trouble::pulledAsWriteCompletes, frametext::pagerWriteFailed},
+    {"write whose verify is refused", Road::write, Trouble::pulledAfterCall, frametext::pagerWriteFailed,
+     {"isWriteEEPROMComplete", "VerifyEEPROM"}},
     {"keep-serial write", Road::keepSerialWrite, Trouble::none, frametext::pagerWritten},
     {"keep-serial write, its read refused", Road::keepSerialWrite, Trouble::refusedWord, frametext::pagerWriteFailed},
     {"keep-serial write, programmer unplugged in its read", Road::keepSerialWrite, Trouble::unplugged,
      frametext::pagerWriteFailed},
+    {"keep-serial write, pager pulled as its read completes", Road::keepSerialWrite, Trouble::pulledAfterCall,
+     frametext::pagerWriteFailed, {"isReadEEPROMComplete"}},
+    // setQ3Contents ... hand over the record just before the write is requested.
+    {"keep-serial write whose write is refused", Road::keepSerialWrite, Trouble::pulledAfterCall,
+     frametext::pagerWriteFailed, {"setQ", "WriteEEPROM"}},
 };
 
 constexpr int faultAddress = 40;
 
+// The programmer's command count when the pager was pulled, -1 before.
+struct PullAtWriteCompletion {
+    std::atomic<int32_t> commandsAtPull{-1};
+};
+
 // Pulls the pager when the worker has published a write completion.
-void pullPagerAfterWrite(int32_t operation, void* pulled)
+void pullPagerAfterWrite(int32_t operation, void* context)
 {
-    if (operation == KESTRIX_SIM_WRITE && !static_cast<std::atomic<bool>*>(pulled)->exchange(true))
-        kestrixSimSetPagerInserted(simPath, 0);
+    auto& pull = *static_cast<PullAtWriteCompletion*>(context);
+    if (operation != KESTRIX_SIM_WRITE || pull.commandsAtPull.load() >= 0)
+        return;
+    kestrixSimSetPagerInserted(simPath, 0);
+    pull.commandsAtPull = kestrixSimCommandCount(simPath);
 }
+
+// Trouble::pulledAfterCall, on the window's thread; notes the requests the window makes after
+// the pull, with the library's answers.
+class PagerPullAfterCall {
+public:
+    explicit PagerPullAfterCall(std::string_view after)
+    {
+        dllinclude::setCallObserver([this, after](std::string_view name, dllinclude::Result result) {
+            if (pulled_) {
+                if (name == "ReadEEPROM" || name == "WriteEEPROM" || name == "VerifyEEPROM")
+                    requestsAfter_.push_back(std::string(name) + (result != 0 ? " accepted" : " refused"));
+                return;
+            }
+            if (result == 0 || !name.starts_with(after))
+                return;
+            pulled_ = true;
+            kestrixSimSetPagerInserted(simPath, 0);
+            seenGone_ = tk::testing::waitUntil([] { return dllinclude::isPagerConnected() == 0; });
+        });
+    }
+    ~PagerPullAfterCall() { dllinclude::setCallObserver({}); }
+    PagerPullAfterCall(const PagerPullAfterCall&) = delete;
+    PagerPullAfterCall& operator=(const PagerPullAfterCall&) = delete;
+
+    bool pulledAndSeenGone() const { return pulled_ && seenGone_; }
+    const std::vector<std::string>& requestsAfter() const { return requestsAfter_; }
+
+private:
+    bool pulled_ = false;
+    bool seenGone_ = false;
+    std::vector<std::string> requestsAfter_;
+};
 
 tk::CheckBox* keepSerialBox(QWidget& window)
 {
@@ -100,6 +162,8 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         boxes.clear();
+        // Outlives the programmer, whose worker may call the completion hook until it is closed.
+        PullAtWriteCompletion pullAtCompletion;
         SimPager pager(editor);
         ASSERT_TRUE(pager.ready());
         kestrixSimSetZeroLatency(0);
@@ -117,7 +181,7 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
         const std::vector<std::byte> recordBefore(w.record().begin(), w.record().end());
 
         const char letter = row.road == Road::write ? 'W' : 'R';
-        std::atomic<bool> pulled{false};
+        std::optional<PagerPullAfterCall> pullAfterCall;
         switch (row.trouble) {
         case Trouble::none:
             break;
@@ -139,8 +203,11 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
         case Trouble::pagerPulled:
             kestrixSimAddFault(simPath, KESTRIX_SIM_PULL_PAGER, letter, faultAddress, 1, 0);
             break;
-        case Trouble::verifyRefused:
-            kestrixSimSetCompletionHook(pullPagerAfterWrite, &pulled);
+        case Trouble::pulledAsWriteCompletes:
+            kestrixSimSetCompletionHook(pullPagerAfterWrite, &pullAtCompletion);
+            break;
+        case Trouble::pulledAfterCall:
+            pullAfterCall.emplace(row.pull.after);
             break;
         }
 
@@ -152,12 +219,23 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
         // What the window shows once the request is out (Write has checked and formatted the
         // view) stays when the transfer breaks off.
         const auto shownBefore = snapshot(frame);
-        if (row.trouble == Trouble::verifyRefused) {
-            // No tick takes the write's completion before the library knows the pager is gone.
-            ASSERT_TRUE(tk::testing::waitUntil([] { return dllinclude::isPagerConnected() == 0; }));
+        if (row.trouble == Trouble::pulledAsWriteCompletes) {
+            // No tick runs before the library has dropped the write's completion with the
+            // pager: the programmer has had a command after the poll that found it gone.
+            ASSERT_TRUE(tk::testing::waitUntil([&] {
+                const int32_t atPull = pullAtCompletion.commandsAtPull;
+                return atPull >= 0 && kestrixSimCommandCount(simPath) >= atPull + 2;
+            }));
         }
         ASSERT_TRUE(tickUntil(frame, [&] { return isOutcome(frame.StatusBar1.panelText(3)); }));
         EXPECT_EQ(frame.StatusBar1.panelText(3), row.outcome);
+        if (pullAfterCall) {
+            EXPECT_TRUE(pullAfterCall->pulledAndSeenGone());
+            const std::vector<std::string> refused =
+                row.pull.refused ? std::vector<std::string>{std::string(row.pull.refused) + " refused"}
+                                 : std::vector<std::string>{};
+            EXPECT_EQ(pullAfterCall->requestsAfter(), refused);
+        }
         const std::string_view outcome = row.outcome;
         const bool failed = outcome == frametext::pagerReadFailed || outcome == frametext::pagerWriteFailed;
         if (failed) {
@@ -165,8 +243,16 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
             EXPECT_EQ(boxes.shown()[0].prompt, row.outcome);
             EXPECT_EQ(boxes.shown()[0].icon, tk::MsgIcon::Information);
             EXPECT_EQ(boxes.shown()[0].buttons, tk::MsgButtons::Ok);
-            // The window keeps what it showed; a write had taken the view into the record.
-            EXPECT_EQ(join(snapshotDifferences(shownBefore, snapshot(frame))), "");
+            // The window keeps what it showed; a write had taken the view into the record. A
+            // keep-serial read that finished has put the pager's serial number in its box.
+            std::vector<std::string> changed = snapshotDifferences(shownBefore, snapshot(frame));
+            if (row.road == Road::keepSerialWrite && row.trouble == Trouble::pulledAfterCall) {
+                const auto serialBox = [](const std::string& line) {
+                    return line.starts_with("txtSerialNo:") || line.starts_with("txtPagerNo:");
+                };
+                EXPECT_EQ(std::erase_if(changed, serialBox), 1u);
+            }
+            EXPECT_EQ(join(changed), "");
             if (row.road == Road::read) {
                 EXPECT_TRUE(std::equal(recordBefore.begin(), recordBefore.end(), w.record().begin()));
             }
@@ -178,6 +264,7 @@ TEST_P(BrokenTransfers, EachRowEndsAsItWentAndTheWindowIsReadyAgain)
         // Back to a working programmer and pager: Read and Write come back, and no stale
         // completion or second message turns up.
         kestrixSimSetCompletionHook(nullptr, nullptr);
+        pullAfterCall.reset();
         kestrixSimClearFaults(simPath);
         kestrixSimSetPlugged(simPath, 1);
         kestrixSimSetPagerInserted(simPath, 1);

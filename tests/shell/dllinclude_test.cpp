@@ -14,12 +14,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Captures the failure messages and the end step; restores the binding afterwards.
+// Captures the failure messages and the end step; restores the binding and removes any
+// call observer afterwards.
 class LibraryBinding : public ::testing::Test {
 protected:
     void SetUp() override
@@ -29,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        dllinclude::setCallObserver({});
         dllinclude::setEndApplication({});
         dllinclude::resetLibraryBinding();
     }
@@ -126,6 +131,26 @@ TEST_F(LibraryBinding, CallsReachTheLibraryLoadedByName)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(ends, 0);
     kestrixSimReset();
+}
+
+TEST_F(LibraryBinding, ObserverSeesEachCallWithItsResultAndMayCallTheLibrary)
+{
+    kestrixSimReset();
+    std::vector<std::pair<std::string, dllinclude::Result>> seen;
+    dllinclude::setCallObserver([&](std::string_view name, dllinclude::Result result) {
+        seen.emplace_back(name, result);
+        if (name == "isPagerConnected")
+            dllinclude::getPagerDLLVersion();
+    });
+    EXPECT_EQ(dllinclude::getPagerDLLVersion(), 1);
+    // No programmer is open.
+    EXPECT_EQ(dllinclude::isPagerConnected(), 0);
+    dllinclude::setCallObserver({});
+    dllinclude::getPagerDLLVersion();
+
+    const std::vector<std::pair<std::string, dllinclude::Result>> expected{
+        {"getPagerDLLVersion", 1}, {"isPagerConnected", 0}, {"getPagerDLLVersion", 1}};
+    EXPECT_EQ(seen, expected);
 }
 
 using LibraryBindingDeathTest = LibraryBinding;

@@ -45,6 +45,11 @@ KESTRIX_API int32_t closePagerProgrammer(void);
 KESTRIX_API int32_t isPagerProgrammerConnected(void);
 KESTRIX_API int32_t isPagerConnected(void);
 
+// A request (IdentifyPagerProgrammer, ReadEEPROM, WriteEEPROM, VerifyEEPROM)
+// goes from pending (is...) to complete (is...Complete, true once), or to
+// dropped when the programmer or the pager goes, in one step. So ask
+// "pending" first and "complete" second; asked the other way round, a
+// request that completes between the two calls is seen as neither.
 KESTRIX_API int32_t IdentifyPagerProgrammer(void);
 KESTRIX_API int32_t isIdentifyPagerProgrammer(void);
 KESTRIX_API int32_t isIdentifyPagerProgrammerComplete(void);

@@ -34,7 +34,9 @@ enum {
     KESTRIX_SIM_WRITE_FAILS = 7,    // the write fails; the device never sees the command (not counted or logged)
     // A reply echoing the next word address comes first, the reply right
     // behind it; the link's read after that stray one starts `param`
-    // microseconds late, holding the worker with the reply waiting.
+    // microseconds late, holding the worker with the reply waiting. For an
+    // identify the stray carries 2 (address 0 plus 2) where the identity
+    // goes, and the library takes it as identity 2.
     KESTRIX_SIM_HOLD_AFTER_STRAY = 8
 };
 
