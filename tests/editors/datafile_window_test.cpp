@@ -365,34 +365,21 @@ void pressAccept(QFileDialog& d, QDialogButtonBox::StandardButton which, const Q
 // Runs `user` inside the next real file dialog of the toolkit.
 class InFileDialog {
 public:
-    explicit InFileDialog(std::function<void(QFileDialog&)> user) : previous_(tk::setFileDialogHandler({}))
+    explicit InFileDialog(std::function<void(QFileDialog&)> user)
+        : previous_(tk::setFileDialogHandler({})),
+          next_([](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+                [user = std::move(user)](QDialog& d) { user(static_cast<QFileDialog&>(d)); })
     {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this, user = std::move(user)] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (d == nullptr) {
-                if (++polls_ > 500) {
-                    ADD_FAILURE() << "no file dialog showed";
-                    poll_.stop();
-                }
-                return;
-            }
-            poll_.stop();
-            shown = true;
-            user(*d);
-        });
-        poll_.start();
     }
     ~InFileDialog() { tk::setFileDialogHandler(std::move(previous_)); }
     InFileDialog(const InFileDialog&) = delete;
     InFileDialog& operator=(const InFileDialog&) = delete;
 
-    bool shown = false;
+    bool shown() const { return next_.shown; }
 
 private:
     tk::FileDialogHandler previous_;
-    QTimer poll_;
-    int polls_ = 0;
+    tk::testing::InNextDialog next_;
 };
 
 // Answers the next Save dialog as a user does, in the real dialog: goes to the folder, chooses
@@ -469,7 +456,7 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndNamesTheDataFile)
 
         UserInFileDialog user(QString::fromStdString(dir.string()), row.typed, row.filterIndex);
         w.btnSave_Click();
-        ASSERT_TRUE(user.shown);
+        ASSERT_TRUE(user.shown());
         EXPECT_EQ(user.nameShown, QString(*row.typed != 0 ? row.typed : "pager8.dat"));
 
         const bool replaced = !row.existing || row.answer == tk::MsgResult::Yes;
@@ -547,7 +534,7 @@ TEST_F(SaveDialogTest, LoadWithAllFilesListsANameWithoutExtension)
         w.txtPagerNo.setText("987");
         UserInFileDialog user(QString::fromStdString(dir.string()), "pager9", 2);
         w.btnSave_Click();
-        ASSERT_TRUE(user.shown) << boxes.prompts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(user.shown()) << boxes.prompts().join(QLatin1Char('|')).toStdString();
         saved = Q4Globals::record;
     }
     ASSERT_TRUE(std::filesystem::is_regular_file(dir / "pager9"));
@@ -578,7 +565,7 @@ TEST_F(SaveDialogTest, LoadWithAllFilesListsANameWithoutExtension)
         pressAccept(d, QDialogButtonBox::Open, QStringLiteral("pager9"));
     });
     w.btnLoad_Click();
-    ASSERT_TRUE(user.shown);
+    ASSERT_TRUE(user.shown());
     EXPECT_TRUE(listed);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(Q4Globals::record, saved);

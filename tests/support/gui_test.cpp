@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -65,6 +66,30 @@ RealMessageBoxes::RealMessageBoxes(std::function<void(QMessageBox&)> answer)
 RealMessageBoxes::~RealMessageBoxes()
 {
     setMessageBoxHandler(std::move(previous_));
+}
+
+// ---- InNextDialog -----------------------------------------------------------------------
+
+InNextDialog::InNextDialog(std::function<bool(QWidget&)> isIt, std::function<void(QDialog&)> user)
+{
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, isIt = std::move(isIt), user = std::move(user)] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d == nullptr || !isIt(*d)) {
+            if (++polls_ > 500) {
+                ADD_FAILURE() << "the dialog did not show";
+                poll_.stop();
+            }
+            return;
+        }
+        poll_.stop();
+        shown = true;
+        const QPointer<QDialog> open(d);
+        user(*d);
+        if (open && open->isVisible())
+            open->reject();
+    });
+    poll_.start();
 }
 
 void RealMessageBoxes::pressKey(QMessageBox& box, int key, Qt::KeyboardModifiers modifiers)

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+class QDialog;
+
 namespace tk::testing {
 
 // Records every message box and answers it: OK boxes with Ok; Yes/No boxes from the queue
@@ -69,6 +71,21 @@ private:
     int pollsSinceAnswer_ = 0;
     QTimer poll_;
     MessageBoxHandler previous_;
+};
+
+// Runs `user` once inside the modal loop of the next dialog that `isIt` accepts (one that does
+// not show within 5 s fails the test); the dialog is closed afterwards if `user` left it open.
+class InNextDialog {
+public:
+    InNextDialog(std::function<bool(QWidget&)> isIt, std::function<void(QDialog&)> user);
+    InNextDialog(const InNextDialog&) = delete;
+    InNextDialog& operator=(const InNextDialog&) = delete;
+
+    bool shown = false;
+
+private:
+    QTimer poll_;
+    int polls_ = 0;
 };
 
 // Answers file dialogs from a queue: a path, or cancel. An empty queue cancels.

@@ -30,6 +30,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using tk::testing::InNextDialog;
 using tk::testing::waitUntil;
 
 constexpr const char* dataFilter = "Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*";
@@ -49,38 +50,6 @@ public:
 private:
     tk::FileDialogHandler files_;
     tk::PrinterBackend* printers_;
-};
-
-// Runs `user` once inside the modal loop of the next dialog that `isIt` accepts; the dialog is
-// closed afterwards if `user` left it open.
-class InNextDialog {
-public:
-    InNextDialog(std::function<bool(QWidget&)> isIt, std::function<void(QDialog&)> user)
-    {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this, isIt, user] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d == nullptr || !isIt(*d)) {
-                if (++polls_ > 500) {
-                    ADD_FAILURE() << "the dialog did not show";
-                    poll_.stop();
-                }
-                return;
-            }
-            poll_.stop();
-            shown = true;
-            const QPointer<QDialog> open(d);
-            user(*d);
-            if (open && open->isVisible())
-                open->reject();
-        });
-        poll_.start();
-    }
-    bool shown = false;
-
-private:
-    QTimer poll_;
-    int polls_ = 0;
 };
 
 bool isFileDialog(QWidget& w)
