@@ -141,7 +141,9 @@ QStringList fileDialogFilters(const QString& filter)
 
 namespace {
 
-// Types and icons from the name: a file's type by its extension, a folder as a folder.
+// Types and icons from the name: a file's type by its extension, a folder as a folder. Qt's
+// own provider reads a regular file's first bytes, and a read of /proc/kmsg blocks until the
+// kernel logs a line.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
     QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
@@ -171,28 +173,22 @@ private:
     QMimeDatabase mimes_;
 };
 
-NameOnlyIconProvider& nameOnlyIconProvider()
-{
-    static NameOnlyIconProvider provider;
-    return provider;
-}
-
-void nameByNameOnly(QWidget* window)
-{
-    QAbstractFileIconProvider* provider = &nameOnlyIconProvider();
-    if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog != nullptr && dialog->iconProvider() != provider)
-        dialog->setIconProvider(provider);  // also redraws the side bar
-    for (QFileSystemModel* model : window->findChildren<QFileSystemModel*>())
-        if (model->iconProvider() != provider)
-            model->setIconProvider(provider);
-}
-
-// Dialogs of Qt's own (the printer dialog's file dialog) are made where the toolkit cannot
-// reach them, so each window is seen as it shows, before its event loop takes the first
-// listing of a folder.
+// Gives every file view of a window the name-only provider. Dialogs of Qt's own (the printer
+// dialog's file dialog) are made where the toolkit cannot reach them, so each window is seen
+// as it shows, before its event loop takes the first listing of a folder. It lives as long as
+// the application, and the provider with it.
 class FileViewGuard : public QObject {
 public:
     using QObject::QObject;
+
+    void nameByNameOnly(QWidget* window)
+    {
+        if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog != nullptr && dialog->iconProvider() != &provider_)
+            dialog->setIconProvider(&provider_);  // also redraws the side bar
+        for (QFileSystemModel* model : window->findChildren<QFileSystemModel*>())
+            if (model->iconProvider() != &provider_)
+                model->setIconProvider(&provider_);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -204,15 +200,28 @@ protected:
         }
         return false;
     }
+
+private:
+    NameOnlyIconProvider provider_;
 };
+
+FileViewGuard* fileViewGuard()
+{
+    static QPointer<FileViewGuard> guard;
+    if (guard == nullptr && QCoreApplication::instance() != nullptr) {
+        guard = new FileViewGuard(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(guard);
+    }
+    return guard;
+}
 
 std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner, int& chosenFilter)
 {
-    nameFilesByNameOnly();
     QFileDialog d(owner ? owner : dialogParent(), r.title);
-    // Qt's own dialog everywhere: a desktop's native one would read files for their types.
+    // Qt's own dialog everywhere: the views of a desktop's native one are out of our reach.
     d.setOption(QFileDialog::DontUseNativeDialog, true);
-    nameByNameOnly(&d);  // before a folder or a file is chosen below
+    if (FileViewGuard* guard = fileViewGuard())
+        guard->nameByNameOnly(&d);  // before a folder or a file is chosen below
     const QStringList filters = fileDialogFilters(r.filter);
     if (!filters.isEmpty()) {
         d.setNameFilters(filters);
@@ -241,11 +250,7 @@ std::optional<QString> realFileDialog(const FileDialogRequest& r, QWidget* owner
 
 void nameFilesByNameOnly()
 {
-    static bool installed = false;
-    if (installed || QCoreApplication::instance() == nullptr)
-        return;
-    QCoreApplication::instance()->installEventFilter(new FileViewGuard(QCoreApplication::instance()));
-    installed = true;
+    fileViewGuard();
 }
 
 FileDialogHandler setFileDialogHandler(FileDialogHandler handler)
