@@ -1,7 +1,6 @@
 // A Read or Write that breaks off tells the user and changes nothing on screen but the serial
 // number a keep-serial read brought; one that finishes, however slowly or after a stall, never
-// reads as failed. Every editor, through the
-// simulated programmer.
+// reads as failed. Every editor, through the simulated programmer.
 #include "roundtrip_support.h"
 
 #include "Dllinclude.h"
@@ -76,7 +75,7 @@ constexpr Row rows[] = {
      frametext::pagerWriteFailed},
     {"keep-serial write, pager pulled as its read completes", Road::keepSerialWrite, Trouble::pulledAfterCall,
      frametext::pagerWriteFailed, {"isReadEEPROMComplete"}},
-    // setQ3Contents ... hand over the record just before the write is requested.
+    // setQ3Contents and its siblings hand over the record just before the write is requested.
     {"keep-serial write whose write is refused", Road::keepSerialWrite, Trouble::pulledAfterCall,
      frametext::pagerWriteFailed, {"setQ", "WriteEEPROM"}},
 };
