@@ -58,7 +58,15 @@ RealMessageBoxes::RealMessageBoxes(std::function<void(QMessageBox&)> answer)
         answered_ = box;
         pollsSinceAnswer_ = 0;
         texts_ << box->text();
-        answer_(*box);
+        // The user answers a box that has come to the front: a button's Alt key works only
+        // in the active window, which an X server makes active some time after it shows.
+        if (!box->isActiveWindow()) {
+            box->activateWindow();
+            if (!QTest::qWaitForWindowActive(box, 5000))
+                ADD_FAILURE() << "the box did not come to the front";
+        }
+        if (answered_ == box)
+            answer_(*box);
     });
     poll_.start();
 }
