@@ -366,19 +366,17 @@ void pressAccept(QFileDialog& d, QDialogButtonBox::StandardButton which, const Q
 class InFileDialog {
 public:
     explicit InFileDialog(std::function<void(QFileDialog&)> user)
-        : previous_(tk::setFileDialogHandler({})),
-          next_([](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+        : next_([](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
                 [user = std::move(user)](QDialog& d) { user(static_cast<QFileDialog&>(d)); })
     {
     }
-    ~InFileDialog() { tk::setFileDialogHandler(std::move(previous_)); }
     InFileDialog(const InFileDialog&) = delete;
     InFileDialog& operator=(const InFileDialog&) = delete;
 
     bool shown() const { return next_.shown; }
 
 private:
-    tk::FileDialogHandler previous_;
+    tk::testing::RealFileDialogs real_;  // before the dialog is waited for
     tk::testing::InNextDialog next_;
 };
 

@@ -88,6 +88,18 @@ private:
     int polls_ = 0;
 };
 
+// Lets the toolkit's real file dialogs show, for tests that drive them as the user does.
+class RealFileDialogs {
+public:
+    RealFileDialogs() : previous_(setFileDialogHandler({})) {}
+    ~RealFileDialogs() { setFileDialogHandler(std::move(previous_)); }
+    RealFileDialogs(const RealFileDialogs&) = delete;
+    RealFileDialogs& operator=(const RealFileDialogs&) = delete;
+
+private:
+    FileDialogHandler previous_;
+};
+
 // Answers file dialogs from a queue: a path, or cancel. An empty queue cancels.
 class FileDialogs {
 public:

@@ -38,17 +38,13 @@ constexpr const char* dataFilter = "Pager Data Files(*.dat)|*.dat|All Files (*.*
 // Lets the toolkit's real file and printer dialogs show.
 class RealDialogs {
 public:
-    RealDialogs() : files_(tk::setFileDialogHandler({})), printers_(tk::setPrinterBackend(nullptr)) {}
-    ~RealDialogs()
-    {
-        tk::setFileDialogHandler(std::move(files_));
-        tk::setPrinterBackend(printers_);
-    }
+    RealDialogs() : printers_(tk::setPrinterBackend(nullptr)) {}
+    ~RealDialogs() { tk::setPrinterBackend(printers_); }
     RealDialogs(const RealDialogs&) = delete;
     RealDialogs& operator=(const RealDialogs&) = delete;
 
 private:
-    tk::FileDialogHandler files_;
+    tk::testing::RealFileDialogs files_;
     tk::PrinterBackend* printers_;
 };
 

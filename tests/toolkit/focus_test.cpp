@@ -174,38 +174,16 @@ TEST(Validate, KeepsTheFocusWithoutLoopingAndStopsButtons)
     EXPECT_EQ(w.events, QStringList({"lost capcode", "got other"}));
 }
 
-// Answers real message boxes as a user would, from inside their modal loops.
-class RealBoxCloser {
-public:
-    RealBoxCloser() : previous_(tk::setMessageBoxHandler({}))
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++closed;
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    ~RealBoxCloser() { tk::setMessageBoxHandler(std::move(previous_)); }
-    int closed = 0;
-
-private:
-    QTimer timer_;
-    tk::MessageBoxHandler previous_;
-};
-
 TEST(Validate, RealMessageBoxInsideValidateDoesNotLoop)
 {
     CapcodeWindow w;
     ASSERT_TRUE(tk::testing::showAndActivate(w));
     w.txtCapcode.setFocus();
     w.txtCapcode.setText(QStringLiteral("5"));
-    RealBoxCloser closer;
+    tk::testing::RealMessageBoxes closer([](QMessageBox& box) { box.accept(); });
 
     w.txtOther.setFocus();
-    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(closer.texts().size(), 1);
     EXPECT_EQ(w.validations, 1);
     // The window's focus stays in the box (the offscreen platform does not activate the
     // window again after the box, so look at the window's own focus).
@@ -215,7 +193,7 @@ TEST(Validate, RealMessageBoxInsideValidateDoesNotLoop)
     ASSERT_TRUE(w.txtCapcode.hasFocus());
 
     tk::testing::clickOn(w.btnWrite);
-    EXPECT_EQ(closer.closed, 2);
+    EXPECT_EQ(closer.texts().size(), 2);
     EXPECT_EQ(w.validations, 2);
     EXPECT_EQ(w.writes, 0);
     EXPECT_EQ(w.focusWidget(), capcodeEdit);

@@ -207,32 +207,20 @@ TEST(Services, FileDialogFiltersShowEachPatternOnce)
 // the one asked for.
 TEST(Services, RealFileDialogListsTheFilters)
 {
-    struct RealDialogs {
-        tk::FileDialogHandler previous = tk::setFileDialogHandler({});
-        ~RealDialogs() { tk::setFileDialogHandler(previous); }
-    } real;
+    tk::testing::RealFileDialogs real;
     QStringList filters;
     QString selected;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            filters = d->nameFilters();
-            selected = d->selectedNameFilter();
-            d->reject();
-        } else if (++polls > 500) {
-            ADD_FAILURE() << "no file dialog showed";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->close();
-        }
-    });
-    poll.start();
+    tk::testing::InNextDialog user([](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+                                   [&](QDialog& d) {
+                                       auto& files = static_cast<QFileDialog&>(d);
+                                       filters = files.nameFilters();
+                                       selected = files.selectedNameFilter();
+                                   });
     tk::CommonDialog dlg;
     dlg.setFilter(QStringLiteral("Pager Data Files(*.dat)|*.dat|All Files (*.*)|*.*"));
     dlg.setFilterIndex(2);
     EXPECT_EQ(dlg.showOpen(), tk::DialogResult::Cancelled);
-    poll.stop();
+    EXPECT_TRUE(user.shown);
     EXPECT_EQ(filters, QStringList({"Pager Data Files(*.dat)", "All Files (*)"}));
     EXPECT_EQ(selected, QStringLiteral("All Files (*)"));
 }

@@ -146,7 +146,7 @@ namespace {
 // kernel logs a line.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
-    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override
     {
         if (info.isRoot())
@@ -159,7 +159,7 @@ public:
     QString type(const QFileInfo& info) const override
     {
         // Only a regular file is ever read to tell its type; the rest is told by stat.
-        if (!info.isFile() || info.isRoot())
+        if (!info.isFile())
             return QFileIconProvider::type(info);
         const QMimeType mime = byName(info);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();

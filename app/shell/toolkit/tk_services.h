@@ -72,15 +72,15 @@ struct FileDialogRequest {
 // every name where filter texts come from; here it would match only names with a dot, so it
 // becomes "*", also where a description shows it.
 QStringList fileDialogFilters(const QString& filter);
+// Returns the chosen file, or nullopt for a cancelled dialog.
+using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
+FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
 
 // Qt's file views tell a file's type and icon by reading its first bytes, and a read of
 // some files (/proc/kmsg) blocks until the kernel writes something. From the first call on,
 // every file view in a window the application shows (the file dialogs, the printer dialog's
 // file name box and its file dialog) tells them from the file's name alone.
 void nameFilesByNameOnly();
-// Returns the chosen file, or nullopt for a cancelled dialog.
-using FileDialogHandler = std::function<std::optional<QString>(const FileDialogRequest&)>;
-FileDialogHandler setFileDialogHandler(FileDialogHandler handler);
 
 // The file and printer dialog. A cancelled dialog returns Cancelled; with CancelError set
 // it throws Error(err::cancel) instead. A cancelled dialog changes none of the settings.
